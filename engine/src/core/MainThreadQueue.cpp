@@ -1,0 +1,55 @@
+#include "engine/core/MainThreadQueue.h"
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+namespace {
+struct QueueState {
+    std::mutex mutex;
+    std::deque<std::function<void()>> work;
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+QueueState& State() {
+    static QueueState state;
+    return state;
+}
+}  // namespace
+
+void MainThreadQueue::Post(std::function<void()> work) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.work.push_back(std::move(work));
+}
+
+void MainThreadQueue::Drain() {
+    auto& state = State();
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(state.mutex);
+        batch.swap(state.work);
+    }
+    for (auto& work : batch) work();
+}
+
+void MainThreadQueue::BindToCurrentThread() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.mainThread = std::this_thread::get_id();
+}
+
+bool MainThreadQueue::IsMainThread() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.mainThread == std::this_thread::get_id();
+}
+
+bool MainThreadQueue::HasPending() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return !state.work.empty();
+}
+
+}  // namespace engine
