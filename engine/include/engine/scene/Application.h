@@ -1,0 +1,64 @@
+#pragma once
+// The running application: the frame loop and the application-wide settings and
+// facts the game reads. Settings are plain data that the runner, the content or a
+// test sets; services that need the machine (reachability, URL opening) are
+// reached through hooks that their areas install.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class SystemLanguage { English, Arabic, Chinese, French, German, Italian, Japanese, Korean, Portuguese, Russian, Spanish, Turkish, Unknown };
+
+class Application {
+public:
+    // Runs one frame of `dt` unscaled seconds (the phase order is in Application.cpp).
+    static void Frame(float dt);
+    // The fixed step of tests and of the headless runner.
+    static constexpr float DefaultStep = 1.0f / 60.0f;
+
+    // Identity of the build, as the store knows it.
+    static inline std::string version = "1.0.0";
+    static inline std::string identifier = "com.pizzagame.kids";
+    static inline std::string productName = "Pizza Game";
+    static inline std::string companyName = "Pizza Kitchen";
+    static inline RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    static inline SystemLanguage systemLanguage = SystemLanguage::English;
+    static inline int targetFrameRate = -1;
+    static inline bool runInBackground = false;
+
+    static bool isFocused();
+    static bool isPlaying() { return true; }
+
+    // Folders under the data root (a setting; tests choose a temporary one).
+    static void SetDataRoot(const std::string& root);
+    static const std::string& dataRoot();
+    static std::string persistentDataPath();   // <root>/persistent
+    static std::string temporaryCachePath();   // <root>/cache
+    static std::string dataPath();             // the content folder
+
+    // Reachability: an override when set, otherwise the installed probe.
+    static NetworkReachability internetReachability();
+    static void SetReachabilityOverride(std::function<NetworkReachability()> override);
+    static void SetReachabilityProbe(std::function<NetworkReachability()> probe);
+
+    // Opens a URL through the installed opener (which checks the scheme).
+    static void OpenURL(const std::string& url);
+    static void SetUrlOpener(std::function<void(const std::string&)> opener);
+
+    // Focus and pause reach every active behaviour (the test driver and runner call these).
+    static void SetFocus(bool focused);
+    static void SetPause(bool paused);
+
+    // Returns the engine to a fresh start: destroys every scene object (their
+    // callbacks run), then resets every area's state (RuntimeReset). Tests and the
+    // runner call it between runs.
+    static void Reset();
+
+    static void Quit();
+    static bool quitRequested();
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#pragma once
+// A node of a scene: a name, an active flag, a layer and a tag, its Transform and
+// its components in the order they were added.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class Prefab;
+
+class GameObject final : public Object {
+public:
+    // A new root object in the scene being built, or else the active scene.
+    static GameObject* Create(std::string name = "New Game Object");
+    // A new object under `parent` (null: a root), at the parent's origin.
+    static GameObject* Create(std::string name, Transform* parent);
+    // The first active object with this name in the loaded scenes.
+    static GameObject* Find(const std::string& name);
+
+    ~GameObject() override;
+
+    Transform* transform() const { return transform_; }
+    Scene scene() const;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Activation changes run OnEnable/OnDisable (and a first Awake) through the
+    // hierarchy, depth first.
+    void SetActive(bool active);
+
+    int layer = 0;
+    std::string tag = "Untagged";
+    bool CompareTag(const std::string& other) const { return tag == other; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    // Lookups find derived types; the object itself comes first, then its children
+    // depth first in sibling order.
+    template <class T> T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        return found;
+    }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        Walk(includeInactive, [&](const GameObject& go) {
+            found = go.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        Walk(includeInactive, [&](const GameObject& go) {
+            for (T* t : go.GetComponents<T>()) found.push_back(t);
+            return true;
+        });
+        return found;
+    }
+    // This object, then its ancestors.
+    template <class T> T* GetComponentInParent() const {
+        for (const Transform* t = transform_; t; t = t->parent())
+            if (T* found = t->gameObject()->GetComponent<T>()) return found;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The template this object was built from, if any (used when cloning).
+    const std::shared_ptr<const struct PrefabData>& sourcePrefab() const { return sourcePrefab_; }
+
+private:
+    friend class SceneRuntime;
+    friend class Transform;
+    explicit GameObject(std::string name);
+
+    void Attach(std::unique_ptr<Component> component);
+    // Visits this object and its descendants depth first while `visit` returns true.
+    template <class F> bool Walk(bool includeInactive, F&& visit) const {
+        if (!includeInactive && !activeInHierarchy()) return true;
+        if (!visit(*this)) return false;
+        for (Transform* child : transform_->children())
+            if (!child->gameObject()->Walk(includeInactive, visit)) return false;
+        return true;
+    }
+
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool dying_ = false;
+    int sceneHandle_ = 0;
+    std::shared_ptr<const PrefabData> sourcePrefab_;
+};
+
+template <class T> T* Object::FindObjectOfType(bool includeInactive) {
+    for (int i = 0; i < SceneManager::sceneCount(); ++i)
+        for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects())
+            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> found;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i)
+        for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects())
+            for (T* t : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
+    return found;
+}
+
+template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/scene/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "SceneRuntime.h"
+#include "engine/async/PlayerLoop.h"
+#include "engine/core/Debug.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/RuntimeReset.h"
+#include "engine/core/Time.h"
+#include "engine/scene/FrameHooks.h"
+
+namespace engine {
+namespace {
+
+struct ApplicationState {
+    bool focused = true;
+    bool paused = false;
+    bool quit = false;
+    std::string dataRoot;
+    std::function<NetworkReachability()> reachabilityOverride;
+    std::function<NetworkReachability()> reachabilityProbe;
+    std::function<void(const std::string&)> urlOpener;
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+std::string DefaultDataRoot() {
+    if (const char* dir = std::getenv("PIZZA_DATA_DIR"); dir && *dir) return dir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pizza-game";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pizza-game";
+    return (std::filesystem::temp_directory_path() / "pizza-game").string();
+}
+
+}  // namespace
+
+void Application::Frame(float dt) {
+    auto& runtime = SceneRuntime::Get();
+    // 1. time, main-thread work, scene loads and finished operations
+    Time::Advance(dt);
+    MainThreadQueue::Drain();
+    runtime.DeliverLoads();
+    FrameHooks::Run(FramePhase::Deliver);
+    // 2. Start
+    runtime.RunStarts();
+    // 3. input
+    FrameHooks::Run(FramePhase::Input);
+    // 4. task continuations (Update timing)
+    PlayerLoop::Run(PlayerLoopTiming::Update);
+    // 5. Update, then the container's Tick
+    runtime.RunUpdates();
+    FrameHooks::Run(FramePhase::Tick);
+    // 6. tweens
+    FrameHooks::Run(FramePhase::Tween);
+    // 7. LateUpdate, LateTick, task continuations (LateUpdate timing)
+    runtime.RunLateUpdates();
+    FrameHooks::Run(FramePhase::LateTick);
+    PlayerLoop::Run(PlayerLoopTiming::LateUpdate);
+    // 8. end of frame
+    PlayerLoop::Run(PlayerLoopTiming::EndOfFrame);
+    runtime.ProcessDestroys();
+    runtime.ProcessUnloads();
+    FrameHooks::Run(FramePhase::Render);
+}
+
+void Application::Reset() {
+    SceneRuntime::Get().Reset();
+    RuntimeReset::ResetAll();
+    SceneRuntime::Get().Reset();
+    Time::Reset();
+    auto& state = State();
+    state.focused = true;
+    state.paused = false;
+    state.quit = false;
+    state.reachabilityOverride = nullptr;
+}
+
+bool Application::isFocused() { return State().focused; }
+
+void Application::SetDataRoot(const std::string& root) { State().dataRoot = root; }
+
+const std::string& Application::dataRoot() {
+    auto& state = State();
+    if (state.dataRoot.empty()) state.dataRoot = DefaultDataRoot();
+    return state.dataRoot;
+}
+
+std::string Application::persistentDataPath() { return dataRoot() + "/persistent"; }
+std::string Application::temporaryCachePath() { return dataRoot() + "/cache"; }
+
+std::string Application::dataPath() {
+    if (const char* dir = std::getenv("PIZZA_CONTENT_DIR"); dir && *dir) return dir;
+#ifdef PIZZA_CONTENT_DIR
+    return PIZZA_CONTENT_DIR;
+#else
+    return "content";
+#endif
+}
+
+NetworkReachability Application::internetReachability() {
+    auto& state = State();
+    if (state.reachabilityOverride) return state.reachabilityOverride();
+    if (state.reachabilityProbe) return state.reachabilityProbe();
+    return NetworkReachability::NotReachable;
+}
+
+void Application::SetReachabilityOverride(std::function<NetworkReachability()> override) {
+    State().reachabilityOverride = std::move(override);
+}
+
+void Application::SetReachabilityProbe(std::function<NetworkReachability()> probe) {
+    State().reachabilityProbe = std::move(probe);
+}
+
+void Application::OpenURL(const std::string& url) {
+    auto& opener = State().urlOpener;
+    if (opener) opener(url);
+    else Debug::LogWarning("OpenURL without an opener: " + url);
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    State().urlOpener = std::move(opener);
+}
+
+void Application::SetFocus(bool focused) {
+    State().focused = focused;
+    SceneRuntime::Get().BroadcastFocus(focused);
+}
+
+void Application::SetPause(bool paused) {
+    State().paused = paused;
+    SceneRuntime::Get().BroadcastPause(paused);
+}
+
+void Application::Quit() { State().quit = true; }
+bool Application::quitRequested() { return State().quit; }
+
+}  // namespace engine
