@@ -43,8 +43,8 @@ constexpr float kFlat = 1e-5f;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// The largest of the three cross products of a, b, c taken in pairs, and its sine
-// (|a x b| / (|a| |b|)).
+// Of the three vectors taken in pairs, the cross product of the pair closest to
+// perpendicular, and that pair's sine (|a x b| / (|a| |b|)); zero if none has one.
 Vector3 LargestCross(const Vector3 (&v)[3], float& sine) {
     Vector3 best;
     sine = 0.0f;
