@@ -1,11 +1,15 @@
 # One static library per area of code, its sources found by glob so that adding a
 # file needs no CMake edit. Areas with no .cpp files become interface libraries.
 #
-#   pizza_area(NAME engine_core DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/core
+#   pizza_area(NAME engine_core DIR <folders...>
 #              INCLUDE <public include root> DEPS <targets...>)
 function(pizza_area)
-  cmake_parse_arguments(A "" "NAME;DIR" "INCLUDE;DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  cmake_parse_arguments(A "" "NAME" "DIR;INCLUDE;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${A_DIR})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(sources)
     add_library(${A_NAME} STATIC ${sources})
     target_include_directories(${A_NAME} PUBLIC ${A_INCLUDE})
@@ -20,8 +24,12 @@ endfunction()
 # One GoogleTest executable per test folder, every *Test.cpp in it.
 #   pizza_tests(NAME test_engine_core DIR ${CMAKE_CURRENT_SOURCE_DIR}/engine/core DEPS ...)
 function(pizza_tests)
-  cmake_parse_arguments(A "" "NAME;DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  cmake_parse_arguments(A "" "NAME" "DIR;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${A_DIR})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)
     return()
   endif()

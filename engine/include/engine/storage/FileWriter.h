@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file writes that never leave a torn file behind. The bytes go to a new
+// temporary file in the target's folder, which is flushed to disk and then
+// renamed over the target, so the target holds either its old content or the
+// whole new content, whatever happens in between (a full disk, a crash). Missing
+// folders are created. A failure is written to the engine console at error level
+// and reported by returning false; these functions never throw, so callers that
+// must not fail on disk errors (caches, downloads, preferences) need no guard.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+class FileWriter {
+public:
+    static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // Writes the text's bytes as they are (UTF-8, no byte-order mark).
+    static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The key-value preferences store: whole numbers, floats and strings by key.
+//
+// Where: one JSON file, <persistentDataPath>/PlayerPrefs.json, read on the first
+// call (after a RuntimeReset, again on the next call, from the data root current
+// then).
+// When it is written: changes are kept in memory until Save, which writes the
+// whole store atomically (FileWriter) when something changed. Nothing saves on
+// its own: the runner saves at shutdown, and a RuntimeReset throws unsaved changes
+// away, as a killed process would.
+// Types: each key holds one type; a getter of another type gives its default, and
+// a setter replaces the key's value and type.
+// Damage: a file that cannot be read as preferences is reported at error level,
+// moved aside to PlayerPrefs.json.damaged (or .damaged-2, ...) for inspection, and
+// the store starts empty; a later Save writes a sound file.
+// Thread-safe, though the game uses it from the main thread only.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    // Non-finite values are kept too.
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    // Throws ArgumentException when the key or the value is not valid UTF-8 (it
+    // could not be saved).
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Writes the store when it changed since it was read or last saved. On failure
+    // the error is logged, false is returned and the changes stay in memory, so a
+    // later Save can still write them.
+    static bool Save();
+
+    // The file of the store (under the data root that is current now).
+    static std::filesystem::path FilePath();
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/storage/FileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+namespace {
+
+std::atomic<unsigned> temporaryCounter{0};
+
+// A hidden name beside the target that no other writer (thread or process) picks.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
+    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(temporaryCounter.fetch_add(1));
+    return target.parent_path() / name;
+}
+
+bool WriteFully(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is not an error.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool Fail(const std::filesystem::path& path, const std::string& reason) {
+    Debug::LogError("FileWriter: cannot write '" + path.string() + "': " + reason);
+    return false;
+}
+
+bool Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    if (path.empty() || !path.has_filename()) return Fail(path, "the path names no file");
+    auto folder = path.parent_path();
+    if (!folder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) return Fail(path, "cannot create its folder: " + error.message());
+    }
+
+    auto temporary = TemporaryPathFor(path);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(path, std::strerror(errno));
+    // A replaced file keeps its permissions (a private file stays private).
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
+    bool ok = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return Fail(path, std::strerror(savedErrno));
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+}  // namespace
+
+bool FileWriter::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    try {
+        return Write(path, bytes);
+    } catch (...) {  // allocation failures while building names or messages
+        try {
+            Debug::LogError("FileWriter: cannot write '" + path.string() + "'");
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+bool FileWriter::WriteAllText(const std::filesystem::path& path, std::string_view text) {
+    return WriteAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+}  // namespace engine
