@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/RuntimeReset.h"
+
 namespace engine {
 namespace {
 struct QueueState {
@@ -13,8 +15,16 @@ struct QueueState {
     std::thread::id mainThread = std::this_thread::get_id();
 };
 QueueState& State() {
-    static QueueState state;
-    return state;
+    static QueueState* state = [] {
+        auto* s = new QueueState();
+        // Work posted for one run never reaches the next.
+        RuntimeReset::Register([s] {
+            std::lock_guard lock(s->mutex);
+            s->work.clear();
+        });
+        return s;
+    }();
+    return *state;
 }
 }  // namespace
 
