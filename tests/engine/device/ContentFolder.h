@@ -1,0 +1,43 @@
+#pragma once
+// A temporary content folder that Application::dataPath() points at while the
+// fixture lives, for tests of what is read from the content.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class ContentFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/pizza-content-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        const char* previous = std::getenv("PIZZA_CONTENT_DIR");
+        previous_ = previous ? std::optional<std::string>(previous) : std::nullopt;
+        ::setenv("PIZZA_CONTENT_DIR", root_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (previous_) ::setenv("PIZZA_CONTENT_DIR", previous_->c_str(), 1);
+        else ::unsetenv("PIZZA_CONTENT_DIR");
+        std::filesystem::remove_all(root_);
+    }
+
+    // Writes a file under the content folder (folders are made as needed).
+    void Write(const std::string& relative, const std::string& bytes) {
+        std::filesystem::path path = std::filesystem::path(root_) / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    const std::string& root() const { return root_; }
+
+private:
+    std::string root_;
+    std::optional<std::string> previous_;
+};
+
+}  // namespace engine
