@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/RuntimeReset.h"
 
 namespace engine {
 namespace {
@@ -18,14 +17,9 @@ struct Sinks {
 };
 
 Sinks& State() {
-    static Sinks* sinks = [] {
-        auto* s = new Sinks();
-        RuntimeReset::Register([s] {
-            std::lock_guard lock(s->mutex);
-            s->console = true;
-        });
-        return s;
-    }();
+    // Sinks and the console switch belong to whoever installed them (tests, the
+    // runner), so the runtime reset leaves them alone.
+    static Sinks* sinks = new Sinks();
     return *sinks;
 }
 

@@ -14,6 +14,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return SceneRuntime::Get().NewGameObject(std::move(name), parent);
 }
 
+GameObject* GameObject::Create(std::string name, Transform* parent, const TransformFactory& makeTransform) {
+    return SceneRuntime::Get().NewGameObject(std::move(name), parent, makeTransform ? makeTransform() : nullptr);
+}
+
 GameObject* GameObject::Find(const std::string& name) {
     for (int i = 0; i < SceneManager::sceneCount(); ++i) {
         for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) {

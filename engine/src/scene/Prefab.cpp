@@ -13,7 +13,8 @@ GameObject* Build(const std::shared_ptr<const PrefabData>& data, Transform* pare
     runtime.BeginDeferredWake();
     GameObject* root = nullptr;
     try {
-        root = runtime.NewGameObject(data->name + "(Clone)", parent);
+        root = runtime.NewGameObject(data->name + "(Clone)", parent,
+                                     data->makeTransform ? data->makeTransform() : nullptr);
         runtime.SetSourcePrefab(*root, data);
         data->build(*root);
         for (auto* hook : hooks) (*hook)(*root);
@@ -42,11 +43,13 @@ GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Qua
     // Place the copy before it wakes, so Awake sees its final pose.
     auto data = prefab.data();
     if (!data) throw ArgumentNullException("The template to instantiate is empty");
-    auto placed = std::make_shared<PrefabData>(PrefabData{data->name, [data, position, rotation](GameObject& root) {
-        data->build(root);
-        root.transform()->SetPosition(position);
-        root.transform()->SetRotation(rotation);
-    }});
+    auto placed = std::make_shared<PrefabData>(PrefabData{data->name,
+                                                          [data, position, rotation](GameObject& root) {
+                                                              data->build(root);
+                                                              root.transform()->SetPosition(position);
+                                                              root.transform()->SetRotation(rotation);
+                                                          },
+                                                          data->makeTransform});
     GameObject* go = Build(placed, parent);
     SceneRuntime::Get().SetSourcePrefab(*go, data);
     return go;
@@ -61,12 +64,14 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
     Quaternion rotation = from->localRotation();
     Vector3 scale = from->localScale();
     std::string name = original.name + "(Clone)";
-    auto clone = std::make_shared<PrefabData>(PrefabData{data->name, [=](GameObject& root) {
-        data->build(root);
-        root.transform()->SetLocalPosition(position);
-        root.transform()->SetLocalRotation(rotation);
-        root.transform()->SetLocalScale(scale);
-    }});
+    auto clone = std::make_shared<PrefabData>(PrefabData{data->name,
+                                                         [=](GameObject& root) {
+                                                             data->build(root);
+                                                             root.transform()->SetLocalPosition(position);
+                                                             root.transform()->SetLocalRotation(rotation);
+                                                             root.transform()->SetLocalScale(scale);
+                                                         },
+                                                         data->makeTransform});
     GameObject* go = Build(clone, worldPositionStays ? nullptr : parent);
     if (worldPositionStays && parent) go->transform()->SetParent(parent, true);
     go->name = name;

@@ -68,11 +68,11 @@ void SceneRuntime::Reset() {
 
 // ---- objects ---------------------------------------------------------------
 
-GameObject* SceneRuntime::NewGameObject(std::string name, Transform* parent) {
+GameObject* SceneRuntime::NewGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* go = owned.get();
     objects_.emplace(go, std::move(owned));
-    auto transform = std::make_unique<Transform>();
+    if (!transform) transform = std::make_unique<Transform>();
     go->transform_ = transform.get();
     transform->gameObject_ = go;
     transform->name = go->name;
@@ -352,24 +352,25 @@ void SceneRuntime::RunStarts() {
 }
 
 void SceneRuntime::RunUpdates() {
-    iteratingBehaviours_ = true;
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->live_) b->Update();
-    }
-    iteratingBehaviours_ = false;
+    UpdateStarted([](Behaviour& b) { b.Update(); });
 }
 
 void SceneRuntime::RunLateUpdates() {
+    UpdateStarted([](Behaviour& b) { b.LateUpdate(); });
+    CompactBehaviours();
+}
+
+// Calls `f` on every started, live behaviour in creation order. Behaviours added
+// during the pass are left for the next one.
+template <class F>
+void SceneRuntime::UpdateStarted(F&& f) {
     iteratingBehaviours_ = true;
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->live_) b->LateUpdate();
+        if (b && b->started_ && b->live_) f(*b);
     }
     iteratingBehaviours_ = false;
-    CompactBehaviours();
 }
 
 void SceneRuntime::CompactBehaviours() {
@@ -412,22 +413,22 @@ void SceneRuntime::ProcessUnloads() {
     }
 }
 
-void SceneRuntime::BroadcastFocus(bool focused) {
+// Calls `f` on every live behaviour; those that stop being live meanwhile are skipped.
+template <class F>
+void SceneRuntime::BroadcastLive(F&& f) {
     std::vector<std::shared_ptr<ObjectLife>> lives;
     for (Behaviour* b : behaviours_)
         if (b && b->live_) lives.push_back(b->Life());
     for (auto& life : lives)
-        if (auto* b = static_cast<Behaviour*>(static_cast<Component*>(life->object)); b && b->live_)
-            b->OnApplicationFocus(focused);
+        if (auto* b = static_cast<Behaviour*>(static_cast<Component*>(life->object)); b && b->live_) f(*b);
+}
+
+void SceneRuntime::BroadcastFocus(bool focused) {
+    BroadcastLive([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
 }
 
 void SceneRuntime::BroadcastPause(bool paused) {
-    std::vector<std::shared_ptr<ObjectLife>> lives;
-    for (Behaviour* b : behaviours_)
-        if (b && b->live_) lives.push_back(b->Life());
-    for (auto& life : lives)
-        if (auto* b = static_cast<Behaviour*>(static_cast<Component*>(life->object)); b && b->live_)
-            b->OnApplicationPause(paused);
+    BroadcastLive([paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 // ---- scenes ----------------------------------------------------------------

@@ -39,7 +39,8 @@ public:
     void Reset();
 
     // Objects.
-    GameObject* NewGameObject(std::string name, Transform* parent);
+    // `transform` null: a plain Transform.
+    GameObject* NewGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform = nullptr);
     void Attach(GameObject& go, std::unique_ptr<Component> component);
     void SetActive(GameObject& go, bool active);
     void SetEnabled(Behaviour& behaviour, bool enabled);
@@ -92,6 +93,8 @@ private:
     void Delete(GameObject& go);
     void DetachFromParentOrScene(GameObject& go);
     void CompactBehaviours();
+    template <class F> void UpdateStarted(F&& f);
+    template <class F> void BroadcastLive(F&& f);
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;  // creation order; null for removed
