@@ -1,39 +1,60 @@
-// pizza-game: boots the engine headless and runs it on the fixed frame step.
+// pizza-game: boots the game headless on the fixed frame step and runs it,
+// printing a transcript of what happens.
+#include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
-#include "engine/core/Debug.h"
+#include "RunnerOptions.h"
+#include "Transcript.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/net/Reachability.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: pizza-game [--help]\n"
-    "\n"
-    "Boots the engine headless on the fixed 1/60 s frame step and runs it.\n"
-    "\n"
-    "  --help   show this text and exit\n";
+using namespace engine;
+
+void Boot(const runner::RunnerOptions& options) {
+    MainThreadQueue::BindToCurrentThread();
+    UrlOpener::Install();
+    Reachability::InstallMachineProbe();
+    Random::InitState(static_cast<int>(options.seed));
+}
+
+void RunFrame(const runner::RunnerOptions& options) {
+    auto started = std::chrono::steady_clock::now();
+    Application::Frame(Application::DefaultStep);
+    if (options.realtime)
+        std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "pizza-game: unknown option '%s'\n%s", argv[i], kUsage);
+    auto parsed = runner::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.error) {
+        std::fprintf(stderr, "pizza-game: %s\n\n%s", parsed.error->c_str(), runner::kUsage);
         return 2;
     }
-    engine::MainThreadQueue::BindToCurrentThread();
+    const auto& options = parsed.options;
+    if (options.help) {
+        std::fputs(runner::kUsage, stdout);
+        return 0;
+    }
+
+    Boot(options);
+    runner::Transcript transcript(stdout, options.verbose);
     constexpr int kFrames = 10;
-    for (int i = 0; i < kFrames; ++i) engine::Application::Frame(engine::Application::DefaultStep);
-    std::printf("pizza-game: engine ran %d frames (%.3f s of game time), %d scenes loaded\n",
-                engine::Time::frameCount, static_cast<double>(engine::Time::time),
-                engine::SceneManager::sceneCount());
-    return 0;
+    for (int i = 0; i < kFrames; ++i) RunFrame(options);
+    PlayerPrefs::Save();
+    transcript.Say("engine ran " + std::to_string(Time::frameCount) + " frames with " +
+                   std::to_string(SceneManager::sceneCount()) + " scenes loaded; the game's scenes come next");
+    return transcript.errors() == 0 ? 0 : 1;
 }

@@ -398,6 +398,9 @@ void SceneRuntime::ProcessUnloads() {
                 if (life->object) DestroyNow(*root);
             }
             int handle = scene->handle;
+            // Listeners still read the scene's name; it is no longer loaded.
+            scene->loaded = false;
+            SceneManager::sceneUnloaded.Invoke(Scene(handle));
             std::erase_if(scenes, [&](auto& s) { return s->handle == handle; });
             if (activeScene == handle) {
                 activeScene = 0;
@@ -407,7 +410,6 @@ void SceneRuntime::ProcessUnloads() {
                         break;
                     }
             }
-            SceneManager::sceneUnloaded.Invoke(Scene(handle));
         }
         finishedOperations.push_back(unload.operation);
     }

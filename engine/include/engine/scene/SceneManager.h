@@ -42,7 +42,8 @@ public:
     static int sceneCount();
     static Scene GetSceneAt(int index);
 
-    // Raised after a scene is built and woken, and before its objects are destroyed.
+    // sceneLoaded: after a scene is built and woken. sceneUnloaded: after its
+    // objects are destroyed, while its name can still be read.
     static inline Event<Scene, LoadSceneMode> sceneLoaded;
     static inline Event<Scene> sceneUnloaded;
 };

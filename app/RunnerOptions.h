@@ -1,0 +1,29 @@
+#pragma once
+// The command line of pizza-game.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runner {
+
+struct RunnerOptions {
+    std::optional<std::string> pizza;  // a pizza kind by name; none: the first of the menu
+    bool all = false;                  // every pizza in menu order
+    unsigned long long seed = 1;       // seeds every random source of the run
+    float maxSeconds = 900.0f;         // game time after which the run fails
+    bool verbose = false;              // every log line and sound, not only the story
+    bool realtime = false;             // one frame per 1/60 s of wall time
+    bool help = false;
+};
+
+// Parses the arguments after the program name; on a bad argument returns the
+// message to print instead.
+struct ParseResult {
+    RunnerOptions options;
+    std::optional<std::string> error;
+};
+ParseResult ParseOptions(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace runner
