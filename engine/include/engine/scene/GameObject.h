@@ -1,6 +1,7 @@
 #pragma once
 // A node of a scene: a name, an active flag, a layer and a tag, its Transform and
 // its components in the order they were added.
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -16,12 +17,25 @@ namespace engine {
 
 class Prefab;
 
+// Makes the transform of a new game object; empty means a plain Transform. UI
+// objects are made with a RectTransform (engine/ui).
+using TransformFactory = std::function<std::unique_ptr<Transform>()>;
+template <class T> TransformFactory MakeTransform() {
+    static_assert(std::is_base_of_v<Transform, T>, "a game object's transform derives from Transform");
+    return [] { return std::make_unique<T>(); };
+}
+
 class GameObject final : public Object {
 public:
     // A new root object in the scene being built, or else the active scene.
     static GameObject* Create(std::string name = "New Game Object");
     // A new object under `parent` (null: a root), at the parent's origin.
     static GameObject* Create(std::string name, Transform* parent);
+    // The same, with a transform of type T (GameObject::Create<RectTransform>(...)).
+    template <class T> static GameObject* Create(std::string name, Transform* parent = nullptr) {
+        return Create(std::move(name), parent, MakeTransform<T>());
+    }
+    static GameObject* Create(std::string name, Transform* parent, const TransformFactory& makeTransform);
     // The first active object with this name in the loaded scenes.
     static GameObject* Find(const std::string& name);
 

@@ -17,13 +17,17 @@ namespace engine {
 struct PrefabData {
     std::string name;
     std::function<void(GameObject& root)> build;
+    TransformFactory makeTransform;  // the root's transform; empty: a plain Transform
 };
 
 class Prefab {
 public:
     Prefab() = default;
-    Prefab(std::string name, std::function<void(GameObject& root)> build)
-        : data_(std::make_shared<PrefabData>(PrefabData{std::move(name), std::move(build)})) {}
+    // `makeTransform` makes the root's transform (MakeTransform<RectTransform>() for
+    // a UI template); empty: a plain Transform.
+    Prefab(std::string name, std::function<void(GameObject& root)> build, TransformFactory makeTransform = {})
+        : data_(std::make_shared<PrefabData>(
+              PrefabData{std::move(name), std::move(build), std::move(makeTransform)})) {}
 
     const std::string& name() const;
     explicit operator bool() const { return data_ != nullptr; }
