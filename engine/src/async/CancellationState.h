@@ -25,6 +25,7 @@ struct CancellationState {
 
     std::atomic<bool> canceled{false};
     bool disposed = false;
+    bool cancelling = false;  // inside Cancel's callback loop
     std::uint64_t nextId = 1;
     std::uint64_t cancelAfterSchedule = 0;  // the latest CancelAfter wins
     // Ordered by id, which is registration order.

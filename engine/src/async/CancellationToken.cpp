@@ -34,6 +34,7 @@ void CancellationState::Unregister(std::uint64_t id) {
 void CancellationState::Cancel() {
     if (canceled) return;
     canceled = true;
+    cancelling = true;
     std::exception_ptr first;
     // One at a time, so that a callback disposing a later registration stops it.
     while (!callbacks.empty()) {
@@ -46,6 +47,7 @@ void CancellationState::Cancel() {
             if (!first) first = std::current_exception();
         }
     }
+    cancelling = false;
     auto links = std::move(parents);
     for (auto& parent : links) parent.Dispose();
     if (first) std::rethrow_exception(first);
@@ -54,6 +56,9 @@ void CancellationState::Cancel() {
 void CancellationState::Dispose() {
     if (disposed) return;
     disposed = true;
+    // Disposing from inside a callback of a running Cancel lets that Cancel run
+    // the remaining callbacks: a waiter registered before the cancel still hears it.
+    if (cancelling) return;
     auto dropped = std::move(callbacks);
     callbacks.clear();
     auto links = std::move(parents);

@@ -119,6 +119,19 @@ TEST_F(CancellationTest, ADisposedSourceRefusesTokenAndCancelButKeepsItsState) {
     EXPECT_TRUE(cancelledToken.IsCancellationRequested());
 }
 
+TEST_F(CancellationTest, DisposingTheSourceFromACallbackStillRunsTheLaterCallbacks) {
+    CancellationTokenSource source;
+    std::vector<int> ran;
+    source.Token().Register([&] {
+        ran.push_back(1);
+        source.Dispose();
+    });
+    source.Token().Register([&] { ran.push_back(2); });
+    source.Cancel();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(source.IsDisposed());
+}
+
 TEST_F(CancellationTest, CopiesOfASourceShareOneState) {
     CancellationTokenSource source;
     CancellationTokenSource copy = source;

@@ -5,8 +5,9 @@
 //  - Cancel runs the registered callbacks synchronously, in registration order.
 //    Every callback runs even if one throws; the first exception is rethrown
 //    after the last callback. Cancelling twice does nothing.
-//  - Dispose drops the callbacks that have not run (they never will) and
-//    unlinks a linked source from its parents. Afterwards Token() and Cancel()
+//  - Dispose drops the callbacks that have not run (they never will), unless it
+//    is called from a callback of a Cancel under way, which still runs them; it
+//    also unlinks a linked source from its parents. Afterwards Token() and Cancel()
 //    throw ObjectDisposedException; IsCancellationRequested still answers, and
 //    tokens taken earlier keep the state they had. Disposing twice does nothing.
 //  - A linked source is cancelled when any of its parent tokens is (at once if

@@ -1,0 +1,23 @@
+#pragma once
+// Sizes its own rectangle to its layout sizes (a content panel that grows with
+// its layout group, a label that fits its text), keeping its anchors.
+#include "engine/scene/Component.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+
+private:
+    void Fit(int axis, FitMode mode);
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <functional>
+
+#include "LayoutComponents.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+using ElementStep = std::function<void(ILayoutElement&)>;
+using ControllerStep = std::function<void(ILayoutController&)>;
+
+// Sizes bottom up: a parent's sizes depend on its children's. A subtree without
+// elements or groups at its top is skipped.
+void Calculate(RectTransform* rect, const ElementStep& step) {
+    if (!rect || !rect->gameObject()->activeInHierarchy()) return;
+    auto elements = ui_detail::ActiveComponents<ILayoutElement>(*rect->gameObject());
+    if (elements.empty() && !ui_detail::HasActive<ILayoutGroup>(*rect->gameObject())) return;
+    for (Transform* child : rect->children()) Calculate(dynamic_cast<RectTransform*>(child), step);
+    for (ILayoutElement* element : elements) step(*element);
+}
+
+// Control top down: self controllers before groups, then the children.
+void Control(RectTransform* rect, const ControllerStep& step) {
+    if (!rect || !rect->gameObject()->activeInHierarchy()) return;
+    auto controllers = ui_detail::ActiveComponents<ILayoutController>(*rect->gameObject());
+    if (controllers.empty()) return;
+    for (ILayoutController* c : controllers)
+        if (dynamic_cast<ILayoutSelfController*>(c)) step(*c);
+    for (ILayoutController* c : controllers)
+        if (!dynamic_cast<ILayoutSelfController*>(c)) step(*c);
+    auto children = rect->children();
+    for (Transform* child : children) Control(dynamic_cast<RectTransform*>(child), step);
+}
+
+bool IsLayoutRoot(const RectTransform& rect) {
+    if (!ui_detail::HasActive<ILayoutController>(*rect.gameObject())) return false;
+    Transform* parent = rect.parent();
+    return !parent || !ui_detail::HasActive<ILayoutGroup>(*parent->gameObject());
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
+    if (!layoutRoot) return;
+    Ref<RectTransform> root(layoutRoot);
+    Calculate(layoutRoot, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+    if (root) Control(layoutRoot, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
+    if (root) Calculate(layoutRoot, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+    if (root) Control(layoutRoot, [](ILayoutController& c) { c.SetLayoutVertical(); });
+}
+
+void LayoutRebuilder::RebuildLayoutsUnder(RectTransform* root) {
+    if (!root || !root->gameObject()->activeInHierarchy()) return;
+    if (IsLayoutRoot(*root)) ForceRebuildLayoutImmediate(root);
+    auto children = root->children();
+    for (Transform* child : children) RebuildLayoutsUnder(dynamic_cast<RectTransform*>(child));
+}
+
+}  // namespace engine
