@@ -1,0 +1,100 @@
+#include "utility-library/Prefs/Serialization/DynamicValue.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Exceptions.h"
+#include "utility-library/Prefs/Serialization/TypedArray.h"
+#include "utility-library/Prefs/Serialization/ValuePrinter.h"
+
+namespace OstrelCore::Utils::Prefs::Serialization {
+namespace {
+
+std::vector<std::int32_t> KeysInOrder(const DynamicMap& map) {
+    std::vector<std::int32_t> keys;
+    for (const auto& entry : map) keys.push_back(entry.key.As<std::int32_t>());
+    return keys;
+}
+
+TEST(DynamicMap, KeepsInsertionOrderAndReplacesInPlaceAcrossTheIndexThreshold) {
+    DynamicMap map;
+    std::vector<std::int32_t> expected;
+    for (std::int32_t i = 0; i < 100; ++i) {
+        map.Set(i * 7 % 100, i);
+        expected.push_back(i * 7 % 100);
+    }
+    for (std::int32_t i = 0; i < 100; i += 3) map.Set(i, -i);  // replaced where they stand
+    EXPECT_EQ(KeysInOrder(map), expected);
+    for (std::int32_t i = 0; i < 100; i += 3) EXPECT_EQ(map.Get(i), DynamicValue(-i)) << i;
+
+    for (std::int32_t i = 0; i < 100; i += 2) EXPECT_TRUE(map.Remove(i));
+    EXPECT_FALSE(map.Remove(0));
+    std::erase_if(expected, [](std::int32_t k) { return k % 2 == 0; });
+    EXPECT_EQ(KeysInOrder(map), expected);
+    for (std::int32_t k : expected) EXPECT_TRUE(map.Contains(k)) << k;
+    for (std::int32_t i = 0; i < 100; i += 2) EXPECT_FALSE(map.Contains(i)) << i;
+
+    while (map.Count() > 3) map.Remove(map.begin()->key);  // back below the threshold: linear again
+    EXPECT_TRUE(map.Contains(expected.back()));
+}
+
+TEST(DynamicMap, KeysCompareByKindAndValue) {
+    DynamicMap map;
+    map.Set(1, "int32");
+    map.Set(std::int64_t{1}, "int64");
+    map.Set("1", "string");
+    map.Set(1.0, "double");
+    map.Set(std::numeric_limits<double>::quiet_NaN(), "nan");
+    map.Set(-0.0, "zero");
+    EXPECT_EQ(map.Count(), 6u);
+    EXPECT_EQ(map.Get(1), DynamicValue("int32"));
+    EXPECT_EQ(map.Get(std::int64_t{1}), DynamicValue("int64"));
+    EXPECT_EQ(map.Get(std::numeric_limits<double>::quiet_NaN()), DynamicValue("nan"));
+    EXPECT_TRUE(map.Contains(0.0));
+    EXPECT_TRUE(map.Get(std::uint32_t{1}).IsNull());
+    EXPECT_THROW(map.Set(DynamicValue(), 1), engine::ArgumentNullException);
+}
+
+TEST(DynamicMap, EqualityIgnoresOrder) {
+    EXPECT_EQ((DynamicMap{{"a", 1}, {"b", 2}}), (DynamicMap{{"b", 2}, {"a", 1}}));
+    EXPECT_NE((DynamicMap{{"a", 1}}), (DynamicMap{{"a", 2}}));
+}
+
+TEST(DynamicValue, CopiesAreDeepAndAMovedFromValueIsNull) {
+    DynamicValue original = DynamicMap{{"list", DynamicList{1, 2}}};
+    DynamicValue copy = original;
+    copy.AsMap().Find("list")->AsList().push_back(3);
+    EXPECT_EQ(original.AsMap().Get("list").AsList().size(), 2u);
+
+    DynamicValue moved = std::move(copy);
+    EXPECT_TRUE(copy.IsNull());  // NOLINT(bugprone-use-after-move): the documented state
+    EXPECT_EQ(moved.AsMap().Get("list").AsList().size(), 3u);
+    EXPECT_THROW(moved.As<std::int32_t>(), engine::InvalidCastException);
+}
+
+TEST(TypedArray, ChecksItsElementTypeAndStartsWithDefaults) {
+    TypedArray grid(ElementType::Of(ValueKind::Int64), std::vector<std::int32_t>{2, 3});
+    EXPECT_EQ(grid.Count(), 6u);
+    EXPECT_EQ(grid.Get(5), DynamicValue(std::int64_t{0}));
+    EXPECT_THROW(grid.Set(0, 1), engine::InvalidCastException);  // a 32-bit integer is not an int64
+    EXPECT_THROW(grid.Set(0, DynamicValue()), engine::InvalidCastException);
+    EXPECT_THROW(grid.Get(6), engine::IndexOutOfRangeException);
+
+    TypedArray strings(ElementType::Of(ValueKind::String), std::vector<std::int32_t>{2});
+    EXPECT_TRUE(strings.Get(0).IsNull());
+    strings.Set(1, "x");
+    EXPECT_EQ(strings.Get(1), DynamicValue("x"));
+
+    const auto bools = TypedArray::Booleans({true, false});
+    EXPECT_EQ(bools.Get(0), DynamicValue(true));
+    EXPECT_EQ(bools.Raw<std::uint8_t>().size(), 2u);
+
+    EXPECT_THROW(TypedArray::Of(ElementType::ArrayOf(ElementType::Of(ValueKind::Int32), 2), {TypedArray::Ints({1})}),
+                 engine::InvalidCastException);  // a one-dimensional array in a two-dimensional slot
+    EXPECT_THROW(TypedArray(ElementType::Any(), std::vector<std::int32_t>{-1}), engine::ArgumentOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace OstrelCore::Utils::Prefs::Serialization
