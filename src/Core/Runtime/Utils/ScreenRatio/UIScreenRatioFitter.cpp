@@ -1,0 +1,20 @@
+#include "Core/Runtime/Utils/ScreenRatio/UIScreenRatioFitter.h"
+
+namespace Core::Utils::ScreenRatio {
+
+void UIScreenRatioFitter::OnEnable() { Apply(_rectLayoutsByScreenRatio, _screenAspect.GetScreenType()); }
+
+void UIScreenRatioFitter::Apply(const std::vector<Core::ScreenAspect::RectLayoutsByScreenRatio>& layouts,
+                                Core::ScreenAspect::ScreenAspectType type) {
+    for (const auto& layout : layouts) {
+        for (const auto& record : layout.RectByScreenRatios()) {
+            if (record.ScreenAspectType() != type) continue;
+            const auto& bounds = record.RectBoundPositions();
+            layout.UiRect()->SetOffsetMin({bounds.Left, bounds.Bottom});
+            layout.UiRect()->SetOffsetMax({bounds.Right, bounds.Top});
+            break;
+        }
+    }
+}
+
+}  // namespace Core::Utils::ScreenRatio

@@ -1,0 +1,27 @@
+#pragma once
+// Pizza-by-shape records authored inside the visual bundles: which template a
+// stage creates for the dough shape the child chose.
+#include "Runtime/Configs/PizzaShape.h"
+#include "engine/scene/Prefab.h"
+
+namespace PizzaGame::Configs {
+
+// The sauce stage's pizza for a shape.
+struct PizzaByType {
+    PizzaShape PizzaType = PizzaShape::Circle;
+    engine::Prefab PizzaTemplate;  // holds a SauceStagePizza
+};
+
+// The face stage's pizza for a shape.
+struct PizzaByTypeAnimals {
+    engine::Prefab PizzaTemplate;  // holds a PizzaViewMuzzleStage
+    PizzaShape PizzaType = PizzaShape::Circle;
+};
+
+// The final stage's baked pizza for a shape.
+struct FinalPizzaWithType {
+    engine::Prefab PizzaTemplate;  // holds a PizzaTap
+    Configs::PizzaShape PizzaShape = Configs::PizzaShape::Circle;
+};
+
+}  // namespace PizzaGame::Configs

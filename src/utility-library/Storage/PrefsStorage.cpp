@@ -1,0 +1,69 @@
+#include "utility-library/Storage/PrefsStorage.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/storage/PlayerPrefs.h"
+
+namespace OstrelCore::Utils::Storage {
+namespace {
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    });
+}
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+}  // namespace
+
+PrefsStorage::PrefsStorage(std::string prefsPrefix) : _prefsPrefix(std::move(prefsPrefix)) {}
+
+std::string PrefsStorage::CreateKeyWithPrefix(const std::string& key) {
+    _builder.clear();
+    _builder.append(_prefsPrefix).append(".").append(key);
+    return _builder;
+}
+
+bool PrefsStorage::IsExists(const std::string& key) { return !IsBlank(ReadText(key)); }
+
+std::string PrefsStorage::ReadText(const std::string& key) {
+    return engine::PlayerPrefs::GetString(CreateKeyWithPrefix(key), "");
+}
+
+void PrefsStorage::WriteText(const std::string& key, const std::string& json) {
+    engine::PlayerPrefs::SetString(CreateKeyWithPrefix(key), json);
+}
+
+void PrefsStorage::DeleteText(const std::string& key) { engine::PlayerPrefs::DeleteKey(CreateKeyWithPrefix(key)); }
+
+void PrefsStorage::Flush() {
+    if (!engine::PlayerPrefs::Save())
+        throw engine::IOException("The preferences store could not be written to disk.");
+}
+
+void PrefsStorage::Report(std::exception_ptr error) {
+    std::string text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        text = TypeName(typeid(caught)) + ": " + caught.what();
+    } catch (...) {
+        text = "unknown error";
+    }
+    std::fprintf(stdout, "Storage exception: %s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace OstrelCore::Utils::Storage

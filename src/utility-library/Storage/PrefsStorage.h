@@ -1,0 +1,65 @@
+#pragma once
+// Typed values in the engine's preferences store, as JSON text (StorageJson).
+// Every key is qualified by the storage's prefix: value K of the storage
+// "user-prefs-rates" lives under "user-prefs-rates.K". Several instances on one
+// prefix share their entries. Every write is flushed to disk at once.
+//
+// Failure policy: a Save that fails at any step (encoding, storing, deleting,
+// flushing) prints "Storage exception: " and the error's full text (its type and
+// message) to standard output, not to the engine log, and raises the same error
+// again; what was stored before the failing step stays stored. A flush that the
+// store reports as failed is raised as engine::IOException. Load and IsExists
+// report nothing of their own. Main thread only.
+#include <string>
+
+#include "engine/core/Exceptions.h"
+#include "utility-library/Storage/StorageJson.h"
+
+namespace OstrelCore::Utils::Storage {
+
+class PrefsStorage {
+public:
+    explicit PrefsStorage(std::string prefsPrefix);
+
+    // The prefix, a "." and the key.
+    std::string CreateKeyWithPrefix(const std::string& key);
+    // True when the text stored under the key is neither empty nor only white space.
+    bool IsExists(const std::string& key);
+
+    // Decodes the text stored under the key (empty text when there is none) as a
+    // T. Test IsExists first: an absent key decodes as null, which is an
+    // engine::SerializationException for a T that cannot be null.
+    template <class T>
+    T Load(const std::string& key) {
+        return StorageJson::Decode<T>(ReadText(key));
+    }
+
+    // Stores the value's JSON under the key, or deletes the key for a null value
+    // (an empty shared_ptr or optional), then flushes the store.
+    template <class T>
+    void Save(const std::string& key, const T& data) {
+        try {
+            if (StorageJson::IsNull(data))
+                DeleteText(key);
+            else
+                WriteText(key, StorageJson::Encode(data));
+            Flush();
+        } catch (...) {
+            Report(std::current_exception());
+            throw;
+        }
+    }
+
+private:
+    std::string ReadText(const std::string& key);
+    void WriteText(const std::string& key, const std::string& json);
+    void DeleteText(const std::string& key);
+    static void Flush();
+    // Prints "Storage exception: " and the error to standard output.
+    static void Report(std::exception_ptr error);
+
+    std::string _prefsPrefix;
+    std::string _builder;
+};
+
+}  // namespace OstrelCore::Utils::Storage

@@ -1,0 +1,142 @@
+#include "utility-library/Storage/PrefsStorage.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/RuntimeReset.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/json/JsonObjectReader.h"
+#include "engine/json/JsonTypeRegistry.h"
+#include "engine/scene/Application.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StorageTestSupport.h"
+#include "engine/testing/LogCapture.h"
+
+namespace StorageTests {
+
+struct Reward {
+    virtual ~Reward() = default;
+    int Stars = 0;
+};
+struct Sticker : Reward {
+    std::string Picture;
+};
+ENGINE_JSON_RECORD(Reward, Stars)
+ENGINE_JSON_RECORD(Sticker, Stars, Picture)
+
+}  // namespace StorageTests
+
+namespace OstrelCore::Utils::Storage {
+namespace {
+
+using StorageTests::Reward;
+using StorageTests::Sticker;
+
+class PrefsStorageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::JsonTypeRegistry::Register<Sticker, Reward>("StorageTests.Sticker");
+    }
+    void SetUp() override { engine::Application::SetDataRoot(folder.path().string()); }
+    void TearDown() override { engine::RuntimeReset::ResetAll(); }
+
+    engine::testing::TempFolder folder;
+    engine::testing::LogCapture logs;
+};
+
+TEST_F(PrefsStorageTest, AValueIsStoredAsJsonUnderThePrefixADotAndTheKey) {
+    PrefsStorage storage("user-prefs-rates");
+    EXPECT_EQ(storage.CreateKeyWithPrefix("rated"), "user-prefs-rates.rated");
+    storage.Save("rated", true);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("user-prefs-rates.rated"), "true");
+    EXPECT_TRUE(storage.IsExists("rated"));
+    EXPECT_TRUE(storage.Load<bool>("rated"));
+    EXPECT_TRUE(PrefsStorage("user-prefs-rates").Load<bool>("rated")) << "instances on one prefix share entries";
+    EXPECT_FALSE(PrefsStorage("analytics").IsExists("rated"));
+}
+
+TEST_F(PrefsStorageTest, EverySaveIsOnDiskAtOnce) {
+    PrefsStorage("analytics").Save("sessions", 3);
+    engine::RuntimeReset::ResetAll();  // unsaved changes would be lost here
+    engine::Application::SetDataRoot(folder.path().string());
+    EXPECT_EQ(PrefsStorage("analytics").Load<int>("sessions"), 3);
+}
+
+TEST_F(PrefsStorageTest, ANullValueDeletesTheKey) {
+    PrefsStorage storage("RateBonusData");
+    storage.Save("reward", std::make_shared<Reward>());
+    storage.Save("count", std::optional<int>(2));
+    ASSERT_TRUE(storage.IsExists("reward"));
+    storage.Save("reward", std::shared_ptr<Reward>());
+    storage.Save("count", std::optional<int>());
+    EXPECT_FALSE(storage.IsExists("reward"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("RateBonusData.reward"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("RateBonusData.count"));
+}
+
+TEST_F(PrefsStorageTest, EmptyOrBlankTextCountsAsAbsent) {
+    PrefsStorage storage("userService");
+    EXPECT_FALSE(storage.IsExists("missing"));
+    engine::PlayerPrefs::SetString("userService.empty", "");
+    engine::PlayerPrefs::SetString("userService.blank", " \t\r\n ");
+    EXPECT_FALSE(storage.IsExists("empty"));
+    EXPECT_FALSE(storage.IsExists("blank"));
+}
+
+TEST_F(PrefsStorageTest, AnAbsentKeyDecodesAsNullWhichOnlyANullableTypeAccepts) {
+    PrefsStorage storage("userService");
+    EXPECT_EQ(storage.Load<std::shared_ptr<Reward>>("missing"), nullptr);
+    EXPECT_EQ(storage.Load<std::optional<int>>("missing"), std::nullopt);
+    EXPECT_THROW(storage.Load<bool>("missing"), engine::SerializationException);
+    engine::PlayerPrefs::SetString("userService.broken", "{\"Stars\":");
+    EXPECT_THROW(storage.Load<std::shared_ptr<Reward>>("broken"), engine::SerializationException);
+}
+
+TEST_F(PrefsStorageTest, ARunTimeTypeIsNamedAndOnlyRegisteredNamesAreCreated) {
+    PrefsStorage storage("RateBonusData");
+    auto sticker = std::make_shared<Sticker>();
+    sticker->Stars = 3;
+    sticker->Picture = "cat";
+    storage.Save<std::shared_ptr<Reward>>("gift", sticker);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("RateBonusData.gift"),
+              R"({"$type":"StorageTests.Sticker","Stars":3,"Picture":"cat"})");
+    auto loaded = std::dynamic_pointer_cast<Sticker>(storage.Load<std::shared_ptr<Reward>>("gift"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Picture, "cat");
+
+    storage.Save("plain", std::make_shared<Reward>());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("RateBonusData.plain"), R"({"Stars":0})");
+
+    engine::PlayerPrefs::SetString("RateBonusData.forged", R"({"$type":"System.Diagnostics.Process","Stars":1})");
+    EXPECT_THROW(storage.Load<std::shared_ptr<Reward>>("forged"), engine::SerializationException);
+}
+
+TEST_F(PrefsStorageTest, AFailedSavePrintsStorageExceptionAndRaisesTheErrorAgain) {
+    PrefsStorage storage("analytics");
+    storage.Save("name", std::string("Mia"));
+    ::testing::internal::CaptureStdout();
+    EXPECT_THROW(storage.Save("name", std::string("\xff\xfe")), engine::SerializationException);
+    std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.rfind("Storage exception: ", 0), 0u) << printed;
+    EXPECT_NE(printed.find("SerializationException"), std::string::npos) << printed;
+    EXPECT_EQ(storage.Load<std::string>("name"), "Mia") << "the earlier value stays";
+    EXPECT_TRUE(logs.entries().empty()) << "the report goes to standard output, not the engine log";
+}
+
+TEST_F(PrefsStorageTest, AFlushTheStoreCannotWriteIsRaisedAsAnIOError) {
+    logs.ExpectErrors();
+    std::ofstream(folder / "persistent") << "a file where the folder should be";
+    PrefsStorage storage("analytics");
+    ::testing::internal::CaptureStdout();
+    EXPECT_THROW(storage.Save("sessions", 1), engine::IOException);
+    std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("Storage exception: "), std::string::npos);
+    EXPECT_EQ(storage.Load<int>("sessions"), 1) << "the value stays stored in memory for a later flush";
+}
+
+}  // namespace
+}  // namespace OstrelCore::Utils::Storage
