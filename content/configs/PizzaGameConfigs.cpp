@@ -1,0 +1,88 @@
+#include "configs/PizzaGameConfigs.h"
+
+#include <string>
+
+#include "ContentAssets.h"
+#include "configs/StageCatalog.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/RuntimeReset.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Content::PizzaConfigs {
+namespace {
+
+using PizzaGame::Configs::PizzaGameConfig;
+using PizzaGame::Configs::PizzaKind;
+using Stage = PizzaGame::Configs::PizzaPreparationStages;
+
+// One row per pizza, in menu order: the stage kinds it plays, in play order.
+// Later stages are appended to the rows as their content arrives.
+struct PizzaRow {
+    PizzaKind kind;
+    std::vector<Stage> stages;
+};
+
+const std::vector<PizzaRow>& Rows() {
+    static const std::vector<PizzaRow> rows = {
+        {PizzaKind::Classic, {Stage::PreparingStage}},
+        {PizzaKind::Sea, {Stage::PreparingStage}},
+        {PizzaKind::Candy, {Stage::PreparingStage}},
+        {PizzaKind::Robot, {Stage::PreparingStage}},
+        {PizzaKind::Hawaii, {Stage::PreparingStage}},
+        {PizzaKind::Fantasy, {Stage::PreparingStage}},
+        {PizzaKind::Arctic, {Stage::PreparingStage}},
+        {PizzaKind::Halloween, {Stage::PreparingStage}},
+        {PizzaKind::Animals, {Stage::PreparingStage}},
+    };
+    return rows;
+}
+
+struct State {
+    std::vector<engine::Ref<PizzaGameConfig>> configs;
+    PizzaGame::Menu::MenuPizzaConfig* menuConfig = nullptr;
+};
+
+State& TheState() {
+    static State* state = [] {
+        auto* made = new State();
+        engine::RuntimeReset::Register([made] { *made = State(); });
+        return made;
+    }();
+    return *state;
+}
+
+}  // namespace
+
+void Register() {
+    State& state = TheState();
+    state.configs.clear();
+    auto& menuConfig = Assets::Make<PizzaGame::Menu::MenuPizzaConfig>("MenuPizzaConfig");
+    for (const PizzaRow& row : Rows()) {
+        const std::string name = engine::TypeRegistry::EnumName(row.kind);
+        auto& config = Assets::Make<PizzaGameConfig>("PizzaGameConfig_" + name);
+        config.PizzaType = row.kind;
+        config.MenuIcon = MakeMenuIcon(row.kind);
+        config.BackgroundView = MakeBackground(row.kind);
+        for (Stage stage : row.stages)
+            if (auto asset = StageCatalog::Find(stage, row.kind)) config.Stages.push_back(asset);
+        state.configs.emplace_back(&config);
+        menuConfig.GameplayConfigs.emplace_back(&config);
+    }
+    state.menuConfig = &menuConfig;
+}
+
+const std::vector<engine::Ref<PizzaGameConfig>>& All() { return TheState().configs; }
+
+PizzaGame::Menu::MenuPizzaConfig& MenuConfig() {
+    if (!TheState().menuConfig)
+        throw engine::InvalidOperationException("The pizza configs are not registered: call Content::RegisterAll");
+    return *TheState().menuConfig;
+}
+
+engine::Ref<PizzaGameConfig> Find(PizzaKind kind) {
+    for (const auto& config : All())
+        if (config && config->PizzaType == kind) return config;
+    return {};
+}
+
+}  // namespace Content::PizzaConfigs

@@ -1,0 +1,70 @@
+#include "scenes/SceneParts.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+
+namespace Content::SceneParts {
+
+void MakeOverlayCanvas(engine::GameObject& object, int sortingOrder) {
+    auto* canvas = object.AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    canvas->sortingOrder = sortingOrder;
+    auto* scaler = object.AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {ReferenceWidth, ReferenceHeight};
+    scaler->matchWidthOrHeight = 1.0f;
+    object.AddComponent<engine::GraphicRaycaster>();
+}
+
+engine::GameObject* CreateOverlayCanvas(const std::string& name, int sortingOrder) {
+    engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>(name);
+    MakeOverlayCanvas(*object, sortingOrder);
+    return object;
+}
+
+engine::GameObject* CreateStretched(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    auto* rect = static_cast<engine::RectTransform*>(object->transform());
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return object;
+}
+
+engine::Image* CreateImage(const std::string& name, engine::Transform* parent, const engine::Vector2& anchor,
+                           const engine::Vector2& offset, const engine::Vector2& size, engine::Color color) {
+    engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>(name, parent);
+    auto* rect = static_cast<engine::RectTransform*>(object->transform());
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    auto* image = object->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Create(name, {size.x / 100.0f, size.y / 100.0f});
+    image->color = color;
+    return image;
+}
+
+engine::Button* CreateButton(const std::string& name, engine::Transform* parent, const engine::Vector2& anchor,
+                             const engine::Vector2& offset, const engine::Vector2& size, engine::Color color) {
+    engine::Image* image = CreateImage(name, parent, anchor, offset, size, color);
+    auto* button = image->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+engine::Camera* CreateMainCamera(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->tag = engine::Camera::MainCameraTag;
+    object->transform()->SetLocalPosition({0, 0, -10});
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = CameraSize;
+    return camera;
+}
+
+}  // namespace Content::SceneParts

@@ -1,0 +1,40 @@
+#pragma once
+// Small builders the scene files share: overlay canvases scaled from the
+// 1920 × 1080 reference screen, screen-corner buttons and the 16:9 world camera.
+// Canvas units: with the reference screen one unit is one pixel; other screens
+// keep the height at 1080 units.
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Content::SceneParts {
+
+inline constexpr float ReferenceWidth = 1920.0f;
+inline constexpr float ReferenceHeight = 1080.0f;
+// Half the world height the cameras show: 1 world unit is 100 reference pixels.
+inline constexpr float CameraSize = 5.4f;
+
+// Fills a game object made with a RectTransform as a root overlay canvas that
+// takes pointers (sorting order: higher is in front and hit first).
+void MakeOverlayCanvas(engine::GameObject& object, int sortingOrder);
+// A new root overlay canvas object.
+engine::GameObject* CreateOverlayCanvas(const std::string& name, int sortingOrder);
+// A child rectangle that fills its parent.
+engine::GameObject* CreateStretched(const std::string& name, engine::Transform* parent);
+// A child image of `size` canvas units anchored at `anchor` of its parent (its
+// pivot there too), `offset` from it.
+engine::Image* CreateImage(const std::string& name, engine::Transform* parent, const engine::Vector2& anchor,
+                           const engine::Vector2& offset, const engine::Vector2& size, engine::Color color);
+// The same with a button on it.
+engine::Button* CreateButton(const std::string& name, engine::Transform* parent, const engine::Vector2& anchor,
+                             const engine::Vector2& offset, const engine::Vector2& size, engine::Color color);
+// An orthographic camera tagged "MainCamera" at (0, 0, -10) that shows the 16:9 world.
+engine::Camera* CreateMainCamera(const std::string& name, engine::Transform* parent);
+
+}  // namespace Content::SceneParts

@@ -1,0 +1,51 @@
+#include "scenes/ServicesScene.h"
+
+#include "Content.h"
+#include "Runtime/Menu/LoadingScreen.h"
+#include "Runtime/Menu/ParentZoneView.h"
+#include "Runtime/Menu/ServicesScope.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/SceneParts.h"
+
+namespace Content::ServicesScene {
+namespace {
+
+// In front of every other canvas of the game.
+constexpr int LoadingScreenOrder = 1000;
+// Over the menu, under the navigation buttons.
+constexpr int ParentalZoneOrder = 50;
+
+void Build(engine::Scene) {
+    engine::GameObject* loading = SceneParts::CreateOverlayCanvas("LoadingScreen", LoadingScreenOrder);
+    auto* loadingScreen = loading->AddComponent<PizzaGame::Menu::LoadingScreen>();
+    engine::GameObject* overlay = SceneParts::CreateStretched("Overlay", loading->transform());
+    auto* cover = overlay->AddComponent<engine::Image>();
+    cover->color = {0.12f, 0.10f, 0.18f};  // catches every pointer while it shows
+    overlay->SetActive(false);
+    loadingScreen->_root = overlay;
+
+    engine::GameObject* scopeObject = engine::GameObject::Create("ServicesScope");
+    auto* scope = scopeObject->AddComponent<PizzaGame::Menu::ServicesScope>();
+    scope->_loadingScreenView = loadingScreen;
+    scope->_parentalZoneView = MakeParentalZoneTemplate();
+}
+
+}  // namespace
+
+engine::Prefab MakeParentalZoneTemplate() {
+    return engine::Prefab(
+        "ParentalZone",
+        [](engine::GameObject& root) {
+            SceneParts::MakeOverlayCanvas(root, ParentalZoneOrder);
+            auto* view = root.AddComponent<PizzaGame::Menu::ParentZoneView>();
+            engine::GameObject* zone = SceneParts::CreateStretched("Root", root.transform());
+            SceneParts::CreateButton("ParentsButton", zone->transform(), {1, 1}, {-40, -40}, {140, 140},
+                                     {0.35f, 0.45f, 0.60f});
+            view->_root = zone;
+        },
+        engine::MakeTransform<engine::RectTransform>());
+}
+
+void Register() { engine::SceneManager::RegisterScene(Content::ServicesSceneName, Build); }
+
+}  // namespace Content::ServicesScene

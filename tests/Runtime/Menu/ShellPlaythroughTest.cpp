@@ -1,0 +1,87 @@
+// The whole authored game, shell and gameplay content together: every pizza is
+// chosen from the menu, played by skipping each stage, and left for the menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Content.h"
+#include "Runtime/Models/GameModel.h"
+#include "Runtime/Controllers/StartupLifetimeScope.h"
+#include "Runtime/Menu/LoadingScreen.h"
+#include "Runtime/Menu/MenuController.h"
+#include "Runtime/Menu/MenuLifetimeScope.h"
+#include "Runtime/Menu/SceneNames.h"
+#include "configs/PizzaGameConfigs.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/FrameDriver.h"
+#include "engine/testing/TouchDriver.h"
+#include "engine/ui/RectTransform.h"
+
+namespace PizzaGame::Testing {
+namespace {
+
+using Configs::PizzaKind;
+
+engine::Vector2 ScreenCentre(engine::Component& ui) {
+    auto corners = static_cast<engine::RectTransform*>(ui.transform())->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
+class ShellPlaythroughTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShellPlaythroughTest, APizzaChosenInTheMenuIsPlayedBySkippingToTheEndAndLeftForTheMenu) {
+    engine::testing::FrameDriver driver;
+    engine::testing::TouchDriver touch(driver);
+    Content::RegisterAll();
+    engine::SceneManager::LoadScene(Content::ServicesSceneName);
+    auto* loading = engine::Object::FindObjectOfType<Menu::LoadingScreen>(true);
+    auto* menu = engine::Object::FindObjectOfType<Menu::MenuLifetimeScope>(true);
+    auto menuUp = [&] {
+        menu = engine::Object::FindObjectOfType<Menu::MenuLifetimeScope>(true);
+        return menu && !loading->IsShown();
+    };
+    ASSERT_TRUE(driver.RunUntil(menuUp, 120, "the menu"));
+    auto controller = menu->Container()->Resolve<Menu::MenuController>();
+    ASSERT_EQ(controller->IconViews().size(), 9u);
+
+    const int index = GetParam();
+    auto pizza = Content::PizzaConfigs::All()[index];
+    SCOPED_TRACE(engine::TypeRegistry::EnumName(pizza->PizzaType));
+    menu->_pizzaMenuView->Scroll()->GoToScreen(index);
+    driver.RunUntil([&] { return !menu->_pizzaMenuView->Scroll()->isMoving(); }, 300, "the list to land");
+    touch.Tap(ScreenCentre(*controller->IconViews()[index]->Button));
+    auto playing = [&] { return !loading->IsShown() && !controller->IsSwitching(); };
+    ASSERT_TRUE(driver.RunUntil(playing, 300, "the gameplay"));
+    auto* gameplay = engine::Object::FindObjectOfType<Controllers::StartupLifetimeScope>();
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_EQ(gameplay->Container()->Resolve<Configs::PizzaGameConfig>(), pizza);
+
+    // Skip every stage of the pizza, waiting for each to take the button.
+    int completed = 0;
+    gameplay->Container()->Resolve<Models::GameModel>()->StageCompleted.Add([&](PizzaKind) { ++completed; });
+    for (int stage = 0; stage < static_cast<int>(pizza->Stages.size()); ++stage) {
+        auto& skip = *menu->_skipButtonView->Value;
+        ASSERT_TRUE(driver.RunUntil([&] { return skip.IsInteractable(); }, 300, "the skip button"));
+        touch.Tap(ScreenCentre(skip));
+        ASSERT_TRUE(driver.RunUntil([&] { return completed > stage; }, 300, "the stage to complete"));
+    }
+    EXPECT_TRUE(driver.RunUntil([&] { return driver.logs().Contains("End Game"); }, 600, "End Game"));
+
+    // Back to the menu as the end panel's back button asks for it. (The home button
+    // stays non-interactable after the preparation stage's exit while it is the
+    // last stage of the list.)
+    menu->_pizzaMenuModel->InvokeMenuLoadingFromGameplayStarted();
+    EXPECT_TRUE(driver.RunUntil(
+        [&] { return !engine::SceneManager::GetSceneByName(Menu::SceneNames::PizzaGameplay).isLoaded() && playing(); },
+        300, "the menu"));
+    EXPECT_TRUE(menu->_pizzaMenuView->_root->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPizza, ShellPlaythroughTest, ::testing::Range(0, 9),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return engine::TypeRegistry::EnumName(static_cast<PizzaKind>(info.param));
+                         });
+
+}  // namespace
+}  // namespace PizzaGame::Testing
