@@ -1,5 +1,7 @@
 #include "Content.h"
 
+#include "platform/DesktopPlatform.h"
+
 #include "audio/PizzaAudio.h"
 #include "configs/PizzaGameConfigs.h"
 #include "engine/scene/SceneManager.h"
@@ -17,6 +19,7 @@ bool IsRegistered() { return engine::SceneManager::IsRegistered(ServicesSceneNam
 // the menu that shows them.
 void RegisterAll() {
     if (IsRegistered()) return;
+    DesktopPlatform::Script();
     PizzaAudio::Register();
     Gameplay::RegisterGameplayContent();
     PizzaConfigs::Register();

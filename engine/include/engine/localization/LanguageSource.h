@@ -2,7 +2,7 @@
 // The translations of every term into every language, as read from a term file.
 //
 // Term file (UTF-8, tab-separated; the format is described in
-// docs/engine/device.md):
+// docs/engine.md):
 //   - lines starting with '#' and blank lines are skipped;
 //   - the first other line is the header: a first cell (ignored, "Term" by
 //     convention), then one cell per language written "Name (code)";

@@ -1,0 +1,28 @@
+#pragma once
+// What the simulated child sees: scene objects that are shown, and where on the
+// screen they are (pixels, origin bottom-left). It never calls into the game.
+#include <optional>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+
+namespace runner::Eyes {
+
+// The screen point of an object: the centre of a UI rectangle through its
+// canvas, or a world object's position through the main camera. None when it
+// cannot be seen (inactive, or no camera).
+std::optional<engine::Vector2> ScreenPoint(const engine::Component& component);
+bool OnScreen(const engine::Vector2& point, float margin = 40.0f);
+// A button the child can press: shown, interactable and on the screen.
+bool CanPress(const engine::Button* button);
+
+// Every shown component of type T in the loaded scenes, in scene order.
+template <class T>
+std::vector<T*> Shown() {
+    return engine::Object::FindObjectsOfType<T>(false);
+}
+
+}  // namespace runner::Eyes

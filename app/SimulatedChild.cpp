@@ -1,0 +1,263 @@
+#include "SimulatedChild.h"
+
+#include <stdexcept>
+
+#include "Eyes.h"
+#include "Runtime/Menu/LoadingScreen.h"
+#include "Runtime/Menu/MenuPizzaIconView.h"
+#include "Runtime/Menu/SceneNames.h"
+#include "Runtime/Views/HomeButton.h"
+#include "Runtime/Views/PreparingStage/PreparingStageIngredient.h"
+#include "Runtime/Views/PreparingStage/PreparingStageShadow.h"
+#include "Runtime/Views/PreparingStage/PreparingStageStirrer.h"
+#include "Runtime/Views/SkipButton.h"
+#include "engine/async/FrameWaits.h"
+#include "engine/core/Time.h"
+#include "engine/input/SimulatedInput.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+
+namespace runner {
+
+using namespace engine;
+using PizzaGame::Menu::LoadingScreen;
+using PizzaGame::Menu::MenuPizzaIconView;
+using PizzaGame::Views::SkipButton;
+using PizzaGame::Views::PreparingStage::PreparingStageIngredient;
+using PizzaGame::Views::PreparingStage::PreparingStageShadow;
+using PizzaGame::Views::PreparingStage::PreparingStageStirrer;
+
+namespace {
+
+constexpr int kFinger = 0;
+// Seconds with nothing the child knows how to do before it presses skip.
+constexpr float kPatienceSeconds = 5.0f;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+
+bool LoadingShown() {
+    for (LoadingScreen* screen : Eyes::Shown<LoadingScreen>())
+        if (screen->IsShown()) return true;
+    return false;
+}
+
+bool GameplayLoaded() {
+    return SceneManager::GetSceneByName(PizzaGame::Menu::SceneNames::PizzaGameplay).isLoaded();
+}
+
+template <class T>
+T* FirstShown() {
+    auto shown = Eyes::Shown<T>();
+    return shown.empty() ? nullptr : shown.front();
+}
+
+const char* Describe(EndChoice choice) {
+    switch (choice) {
+        case EndChoice::Next: return "next";
+        case EndChoice::Repeat: return "repeat";
+        case EndChoice::Menu: return "back to the menu";
+    }
+    return "?";
+}
+
+}  // namespace
+
+SimulatedChild::SimulatedChild(Transcript& transcript, std::vector<PlayStep> plan)
+    : transcript_(transcript), plan_(std::move(plan)) {
+    // The child hears the game say that the last stage is over.
+    sink_ = Debug::AddSink([this](const LogEntry& entry) {
+        if (entry.type == LogType::Log && entry.message == "End Game") endGameLogged_ = true;
+    });
+}
+
+SimulatedChild::~SimulatedChild() { Debug::RemoveSink(sink_); }
+
+Task<> SimulatedChild::PlayAsync(CancellationToken token) {
+    try {
+        co_await RunPlanAsync(token);
+        finished_ = true;
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        failure_ = error.what();
+    }
+}
+
+Task<> SimulatedChild::RunPlanAsync(CancellationToken token) {
+    std::function<bool()> menuShown = [] { return !Eyes::Shown<MenuPizzaIconView>().empty() && !LoadingShown(); };
+    co_await WaitForAsync(menuShown, 10.0f, "the menu", token);
+    bool inMenu = true;
+    for (std::size_t i = 0; i < plan_.size(); ++i) {
+        const PlayStep step = plan_[i];
+        if (inMenu) co_await ChooseInMenuAsync(step.pizza, token);
+        co_await PlayGameAsync(token);
+        ++gamesPlayed_;
+        const bool last = i + 1 == plan_.size();
+        const EndChoice choice = last ? EndChoice::Menu : step.after;
+        co_await LeaveGameAsync(choice, token);
+        inMenu = choice == EndChoice::Menu;
+    }
+}
+
+Task<> SimulatedChild::ChooseInMenuAsync(int pizza, CancellationToken token) {
+    auto icons = Eyes::Shown<MenuPizzaIconView>();
+    if (pizza < 0 || pizza >= static_cast<int>(icons.size()))
+        Fail("the menu shows " + std::to_string(icons.size()) + " icons, not pizza " + std::to_string(pizza));
+    Ref<MenuPizzaIconView> icon(icons[static_cast<std::size_t>(pizza)]);
+    const float middleY = static_cast<float>(Screen::height()) * 0.5f;
+    for (int swipe = 0;; ++swipe) {
+        if (!icon || !icon->Button) Fail("the pizza icon went away");
+        auto point = Eyes::ScreenPoint(*icon->Button);
+        if (point && Eyes::OnScreen(*point, 150.0f)) {
+            transcript_.Say("child taps pizza icon " + std::to_string(pizza));
+            co_await TapAsync(*point, token);
+            break;
+        }
+        if (swipe >= 12 || !point) Fail("pizza icon " + std::to_string(pizza) + " never came on screen");
+        // Swipe the list towards the icon.
+        const float width = static_cast<float>(Screen::width());
+        const bool leftwards = point->x > width * 0.5f;
+        Vector2 from(leftwards ? width * 0.7f : width * 0.3f, middleY);
+        Vector2 to(leftwards ? width * 0.4f : width * 0.6f, middleY);
+        transcript_.Say(std::string("child swipes the menu ") + (leftwards ? "left" : "right"));
+        SimulatedInput::PressTouch(kFinger, from);
+        co_await FramesAsync(1, token);
+        for (int s = 1; s <= 10; ++s) {
+            SimulatedInput::MoveTouch(kFinger, Vector2::Lerp(from, to, static_cast<float>(s) / 10.0f));
+            co_await FramesAsync(1, token);
+        }
+        SimulatedInput::ReleaseTouch(kFinger);
+        co_await FramesAsync(60, token);
+    }
+    std::function<bool()> entered = [] { return GameplayLoaded() && !LoadingShown(); };
+    co_await WaitForAsync(entered, 10.0f, "the pizza's gameplay scene", token);
+}
+
+Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
+    endGameLogged_ = false;
+    float idleSince = Time::unscaledTime;
+    while (!endGameLogged_) {
+        if (co_await PlayPreparationAsync(token)) {
+            idleSince = Time::unscaledTime;
+            continue;
+        }
+        co_await FramesAsync(1, token);
+        if (Time::unscaledTime - idleSince < kPatienceSeconds) continue;
+        auto* skip = FirstShown<SkipButton>();
+        if (skip && Eyes::CanPress(skip->Value.get())) {
+            transcript_.Say("child does not know this stage and presses skip");
+            co_await TapAsync(*Eyes::ScreenPoint(*skip->Value), token);
+        }
+        idleSince = Time::unscaledTime;
+    }
+}
+
+Task<> SimulatedChild::LeaveGameAsync(EndChoice choice, CancellationToken token) {
+    if (choice != EndChoice::Menu) Fail(std::string("no end panel to press ") + Describe(choice) + " on");
+    auto* home = FirstShown<Views::HomeButton>();
+    std::function<bool()> homeReady = [] {
+        auto* button = FirstShown<Views::HomeButton>();
+        return button && Eyes::CanPress(button->Button.get());
+    };
+    co_await WaitForAsync(homeReady, 5.0f, "the home button", token);
+    home = FirstShown<Views::HomeButton>();
+    transcript_.Say("child presses home");
+    co_await TapAsync(*Eyes::ScreenPoint(*home->Button), token);
+    std::function<bool()> backInMenu = [] { return !GameplayLoaded() && !LoadingShown(); };
+    co_await WaitForAsync(backInMenu, 10.0f, "the menu after home", token);
+}
+
+// Drags the first ingredient it can pick up onto its outline, or stirs the
+// dough once the stirrer is there. False when there is nothing of this stage to do.
+Task<bool> SimulatedChild::PlayPreparationAsync(CancellationToken token) {
+    for (PreparingStageIngredient* found : Eyes::Shown<PreparingStageIngredient>()) {
+        // Only what lies still on the table can be picked up.
+        auto* collider = found->GetComponent<Collider2D>();
+        if (!found->CanBeDragged || found->InDrag || !collider || !collider->enabled()) continue;
+        auto start = Eyes::ScreenPoint(*found);
+        if (!start || !Eyes::OnScreen(*start)) continue;
+        Ref<PreparingStageIngredient> ingredient(found);
+        const std::string id = found->Id;
+        SimulatedInput::PressTouch(kFinger, *start);
+        co_await FramesAsync(1, token);
+        for (int s = 1; s <= 3; ++s) {
+            SimulatedInput::MoveTouch(kFinger, *start + Vector2(0.0f, 12.0f * static_cast<float>(s)));
+            co_await FramesAsync(1, token);
+        }
+        // The outline shows once the ingredient is lifted.
+        std::optional<Vector2> target;
+        for (int wait = 0; wait < 30 && !target; ++wait) {
+            for (PreparingStageShadow* shadow : Eyes::Shown<PreparingStageShadow>())
+                if (shadow->Id == id) target = Eyes::ScreenPoint(*shadow);
+            if (!target) co_await FramesAsync(1, token);
+        }
+        const Vector2 from = *start + Vector2(0.0f, 36.0f);
+        const Vector2 to = target ? *target : *start;
+        for (int s = 1; s <= 15; ++s) {
+            SimulatedInput::MoveTouch(kFinger, Vector2::Lerp(from, to, static_cast<float>(s) / 15.0f));
+            co_await FramesAsync(1, token);
+        }
+        co_await FramesAsync(10, token);  // let the item catch up with the finger
+        SimulatedInput::ReleaseTouch(kFinger);
+        transcript_.Say("child drags " + id + (target ? " onto its outline" : " but sees no outline"));
+        co_await FramesAsync(20, token);
+        co_return true;
+    }
+    co_return co_await StirAsync(token);
+}
+
+// Stirs sideways between the stirrer's bounds, then lets go.
+Task<bool> SimulatedChild::StirAsync(CancellationToken token) {
+    PreparingStageStirrer* found = nullptr;
+    for (PreparingStageStirrer* stirrer : Eyes::Shown<PreparingStageStirrer>())
+        if (stirrer->_collider2D && stirrer->_collider2D->enabled() && !stirrer->IsFollowing()) found = stirrer;
+    if (!found) co_return false;
+    auto start = Eyes::ScreenPoint(*found);
+    Camera* camera = Camera::main();
+    if (!start || !camera) co_return false;
+    const float y = found->transform()->position().y;
+    const float z = found->transform()->position().z;
+    Vector3 leftWorld = camera->WorldToScreenPoint(Vector3(found->_leftDragBound, y, z));
+    Vector3 rightWorld = camera->WorldToScreenPoint(Vector3(found->_rightDragBound, y, z));
+    const Vector2 left(leftWorld.x, start->y);
+    const Vector2 right(rightWorld.x, start->y);
+    transcript_.Say("child stirs the dough");
+    SimulatedInput::PressTouch(kFinger, *start);
+    co_await FramesAsync(1, token);
+    Vector2 at = *start;
+    for (int stroke = 0; stroke < 12; ++stroke) {
+        const Vector2 to = stroke % 2 == 0 ? right : left;
+        for (int s = 1; s <= 12; ++s) {
+            SimulatedInput::MoveTouch(kFinger, Vector2::Lerp(at, to, static_cast<float>(s) / 12.0f));
+            co_await FramesAsync(1, token);
+        }
+        at = to;
+    }
+    SimulatedInput::ReleaseTouch(kFinger);
+    co_await FramesAsync(30, token);
+    co_return true;
+}
+
+Task<> SimulatedChild::TapAsync(Vector2 point, CancellationToken token) {
+    SimulatedInput::PressTouch(kFinger, point);
+    co_await FramesAsync(3, token);
+    SimulatedInput::ReleaseTouch(kFinger);
+    co_await FramesAsync(2, token);
+}
+
+Task<> SimulatedChild::FramesAsync(int frames, CancellationToken token) {
+    co_await DelayFrame(frames, PlayerLoopTiming::Update, token);
+}
+
+Task<> SimulatedChild::WaitForAsync(std::function<bool()> condition, float seconds, std::string what,
+                                    CancellationToken token) {
+    const float until = Time::unscaledTime + seconds;
+    while (!condition()) {
+        if (Time::unscaledTime > until) Fail("waited " + std::to_string(static_cast<int>(seconds)) + " s for " + what);
+        co_await FramesAsync(1, token);
+    }
+}
+
+}  // namespace runner

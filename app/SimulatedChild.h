@@ -1,0 +1,64 @@
+#pragma once
+// A child playing the game through the screen: it looks at what is shown (Eyes)
+// and presses, drags and lifts fingers in screen coordinates through the
+// engine's simulated touch input. It never calls into the game. It knows how to
+// play some stages; for any other it presses the skip button.
+//
+// It runs as one task on the frame loop (its waits are frame waits), started
+// once the game has booted.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Transcript.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
+#include "engine/core/Debug.h"
+#include "engine/math/Vector2.h"
+
+namespace runner {
+
+// What the child presses on a finished pizza's end panel.
+enum class EndChoice { Next, Repeat, Menu };
+
+struct PlayStep {
+    int pizza;         // the menu index of the pizza it plays
+    EndChoice after;   // what it presses when that game ends
+};
+
+class SimulatedChild {
+public:
+    SimulatedChild(Transcript& transcript, std::vector<PlayStep> plan);
+    ~SimulatedChild();
+    SimulatedChild(const SimulatedChild&) = delete;
+    SimulatedChild& operator=(const SimulatedChild&) = delete;
+
+    engine::Task<> PlayAsync(engine::CancellationToken token);
+
+    bool finished() const { return finished_; }
+    const std::optional<std::string>& failure() const { return failure_; }
+    int gamesPlayed() const { return gamesPlayed_; }
+
+private:
+    engine::Task<> RunPlanAsync(engine::CancellationToken token);
+    engine::Task<> ChooseInMenuAsync(int pizza, engine::CancellationToken token);
+    engine::Task<> PlayGameAsync(engine::CancellationToken token);
+    engine::Task<> LeaveGameAsync(EndChoice choice, engine::CancellationToken token);
+    engine::Task<bool> PlayPreparationAsync(engine::CancellationToken token);
+    engine::Task<bool> StirAsync(engine::CancellationToken token);
+
+    engine::Task<> TapAsync(engine::Vector2 point, engine::CancellationToken token);
+    engine::Task<> FramesAsync(int frames, engine::CancellationToken token);
+    engine::Task<> WaitForAsync(std::function<bool()> condition, float seconds, std::string what,
+                                engine::CancellationToken token);
+
+    Transcript& transcript_;
+    std::vector<PlayStep> plan_;
+    engine::Debug::SinkId sink_;
+    bool endGameLogged_ = false;
+    bool finished_ = false;
+    int gamesPlayed_ = 0;
+    std::optional<std::string> failure_;
+};
+
+}  // namespace runner
