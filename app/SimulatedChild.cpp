@@ -1,11 +1,16 @@
 #include "SimulatedChild.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "Eyes.h"
 #include "Runtime/Menu/LoadingScreen.h"
 #include "Runtime/Menu/MenuPizzaIconView.h"
 #include "Runtime/Menu/SceneNames.h"
+#include "Runtime/Views/FinalStage/CanvasForBakeButton.h"
+#include "Runtime/Views/FinalStage/DragItem.h"
+#include "Runtime/Views/FinalStage/PizzaTap.h"
+#include "Runtime/Views/FinalStage/VisualizationViewFinalStage.h"
 #include "Runtime/Views/HomeButton.h"
 #include "Runtime/Views/PreparingStage/PreparingStageIngredient.h"
 #include "Runtime/Views/PreparingStage/PreparingStageShadow.h"
@@ -25,6 +30,10 @@ using namespace engine;
 using PizzaGame::Menu::LoadingScreen;
 using PizzaGame::Menu::MenuPizzaIconView;
 using PizzaGame::Views::SkipButton;
+using PizzaGame::Views::FinalStage::CanvasForBakeButton;
+using PizzaGame::Views::FinalStage::DragItem;
+using PizzaGame::Views::FinalStage::PizzaTap;
+using PizzaGame::Views::FinalStage::VisualizationViewFinalStage;
 using PizzaGame::Views::PreparingStage::PreparingStageIngredient;
 using PizzaGame::Views::PreparingStage::PreparingStageShadow;
 using PizzaGame::Views::PreparingStage::PreparingStageStirrer;
@@ -135,11 +144,19 @@ Task<> SimulatedChild::ChooseInMenuAsync(int pizza, CancellationToken token) {
     co_await WaitForAsync(entered, 10.0f, "the pizza's gameplay scene", token);
 }
 
+static bool EndPanelShown() {
+    for (CanvasForBakeButton* canvas : Eyes::Shown<CanvasForBakeButton>())
+        if (canvas->EndGamePanelShown()) return true;
+    return false;
+}
+
 Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
     endGameLogged_ = false;
+    decorated_ = false;
+    bites_ = 0;
     float idleSince = Time::unscaledTime;
-    while (!endGameLogged_) {
-        if (co_await PlayPreparationAsync(token)) {
+    while (!EndPanelShown() && !(endGameLogged_ && Eyes::Shown<CanvasForBakeButton>().empty())) {
+        if (co_await PlayPreparationAsync(token) || co_await PlayFinalStageAsync(token)) {
             idleSince = Time::unscaledTime;
             continue;
         }
@@ -155,6 +172,25 @@ Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
 }
 
 Task<> SimulatedChild::LeaveGameAsync(EndChoice choice, CancellationToken token) {
+    if (EndPanelShown()) {
+        auto* canvas = FirstShown<CanvasForBakeButton>();
+        auto* end = FirstShown<VisualizationViewFinalStage>();
+        Button* button = choice == EndChoice::Next     ? canvas->NextLevelButton().get()
+                         : choice == EndChoice::Repeat ? canvas->RepeatButton().get()
+                         : end                         ? end->BackButton.get()
+                                                       : nullptr;
+        if (!Eyes::CanPress(button)) Fail(std::string("the end panel's ") + Describe(choice) + " button cannot be pressed");
+        transcript_.Say(std::string("child presses ") + Describe(choice) + " on the end panel");
+        co_await TapAsync(*Eyes::ScreenPoint(*button), token);
+        if (choice == EndChoice::Menu) {
+            std::function<bool()> backInMenu = [] { return !GameplayLoaded() && !LoadingShown(); };
+            co_await WaitForAsync(backInMenu, 10.0f, "the menu after the end panel", token);
+        } else {
+            std::function<bool()> reloaded = [] { return GameplayLoaded() && !LoadingShown() && !EndPanelShown(); };
+            co_await WaitForAsync(reloaded, 10.0f, "the next game", token);
+        }
+        co_return;
+    }
     if (choice != EndChoice::Menu) Fail(std::string("no end panel to press ") + Describe(choice) + " on");
     auto* home = FirstShown<Views::HomeButton>();
     std::function<bool()> homeReady = [] {
@@ -238,6 +274,85 @@ Task<bool> SimulatedChild::StirAsync(CancellationToken token) {
     SimulatedInput::ReleaseTouch(kFinger);
     co_await FramesAsync(30, token);
     co_return true;
+}
+
+// The decorating, baking and biting of the final stage: toppings from the first
+// panel (one dropped beside the pizza), next, toppings from the second panel,
+// bake; once the pizza is served, a few bites.
+Task<bool> SimulatedChild::PlayFinalStageAsync(CancellationToken token) {
+    CanvasForBakeButton* canvas = FirstShown<CanvasForBakeButton>();
+    if (!canvas || EndPanelShown()) co_return false;
+    if (!decorated_) {
+        if (Eyes::CanPress(canvas->NextButton().get())) {
+            co_await PlaceToppingsAsync(3, true, token);
+            transcript_.Say("child presses next for the second toppings");
+            co_await TapAsync(*Eyes::ScreenPoint(*canvas->NextButton()), token);
+            co_await FramesAsync(60, token);
+            co_return true;
+        }
+        if (Eyes::CanPress(canvas->BakeButton().get())) {
+            co_await PlaceToppingsAsync(2, false, token);
+            transcript_.Say("child presses bake");
+            co_await TapAsync(*Eyes::ScreenPoint(*canvas->BakeButton()), token);
+            decorated_ = true;
+            co_return true;
+        }
+        co_return false;
+    }
+    // Served: bite it once it can be tapped.
+    if (bites_ >= 4) co_return false;
+    for (PizzaTap* pizza : Eyes::Shown<PizzaTap>()) {
+        auto* tap = pizza->TapCollider().get();
+        if (!tap || !tap->enabled() || !tap->gameObject()->activeInHierarchy()) continue;
+        auto point = Eyes::ScreenPoint(*tap);
+        if (!point) continue;
+        ++bites_;
+        transcript_.Say("child bites the pizza (" + std::to_string(bites_) + ")");
+        co_await TapAsync(*point + Vector2(30.0f * static_cast<float>(bites_ % 3) - 30.0f, 0.0f), token);
+        co_await FramesAsync(30, token);
+        co_return true;
+    }
+    co_return false;
+}
+
+// Pulls `count` topping buttons of the panel on screen onto the pizza, the last
+// one beside it when `oneBeside`.
+Task<> SimulatedChild::PlaceToppingsAsync(int count, bool oneBeside, CancellationToken token) {
+    PizzaTap* pizza = FirstShown<PizzaTap>();
+    auto centre = pizza ? Eyes::ScreenPoint(*pizza) : std::nullopt;
+    if (!centre) co_return;
+    for (int placed = 0; placed < count; ++placed) {
+        DragItem* item = nullptr;
+        std::optional<Vector2> from;
+        for (DragItem* candidate : Eyes::Shown<DragItem>()) {
+            auto point = Eyes::ScreenPoint(*candidate);
+            if (point && Eyes::OnScreen(*point, 60.0f)) {
+                item = candidate;
+                from = point;
+                break;
+            }
+        }
+        if (!item) co_return;
+        const bool beside = oneBeside && placed == count - 1;
+        const float angle = static_cast<float>(placed) * 2.1f;
+        Vector2 to = beside ? Vector2(centre->x - 600.0f, 150.0f)
+                            : *centre + Vector2(150.0f * std::cos(angle), 150.0f * std::sin(angle));
+        transcript_.Say(std::string("child drags a topping ") + (beside ? "beside the pizza" : "onto the pizza"));
+        co_await DragAsync(*from, to, 20, token);
+        co_await FramesAsync(30, token);
+    }
+}
+
+Task<> SimulatedChild::DragAsync(Vector2 from, Vector2 to, int steps, CancellationToken token) {
+    SimulatedInput::PressTouch(kFinger, from);
+    co_await FramesAsync(2, token);
+    for (int s = 1; s <= steps; ++s) {
+        SimulatedInput::MoveTouch(kFinger, Vector2::Lerp(from, to, static_cast<float>(s) / static_cast<float>(steps)));
+        co_await FramesAsync(1, token);
+    }
+    co_await FramesAsync(10, token);
+    SimulatedInput::ReleaseTouch(kFinger);
+    co_await FramesAsync(2, token);
 }
 
 Task<> SimulatedChild::TapAsync(Vector2 point, CancellationToken token) {

@@ -46,6 +46,9 @@ private:
     engine::Task<> LeaveGameAsync(EndChoice choice, engine::CancellationToken token);
     engine::Task<bool> PlayPreparationAsync(engine::CancellationToken token);
     engine::Task<bool> StirAsync(engine::CancellationToken token);
+    engine::Task<bool> PlayFinalStageAsync(engine::CancellationToken token);
+    engine::Task<> PlaceToppingsAsync(int count, bool oneBeside, engine::CancellationToken token);
+    engine::Task<> DragAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);
 
     engine::Task<> TapAsync(engine::Vector2 point, engine::CancellationToken token);
     engine::Task<> FramesAsync(int frames, engine::CancellationToken token);
@@ -56,6 +59,8 @@ private:
     std::vector<PlayStep> plan_;
     engine::Debug::SinkId sink_;
     bool endGameLogged_ = false;
+    bool decorated_ = false;  // toppings placed and baking asked for in this game
+    int bites_ = 0;
     bool finished_ = false;
     int gamesPlayed_ = 0;
     std::optional<std::string> failure_;

@@ -24,15 +24,15 @@ struct PizzaRow {
 
 const std::vector<PizzaRow>& Rows() {
     static const std::vector<PizzaRow> rows = {
-        {PizzaKind::Classic, {Stage::PreparingStage}},
-        {PizzaKind::Sea, {Stage::PreparingStage}},
-        {PizzaKind::Candy, {Stage::PreparingStage}},
-        {PizzaKind::Robot, {Stage::PreparingStage}},
-        {PizzaKind::Hawaii, {Stage::PreparingStage}},
-        {PizzaKind::Fantasy, {Stage::PreparingStage}},
-        {PizzaKind::Arctic, {Stage::PreparingStage}},
-        {PizzaKind::Halloween, {Stage::PreparingStage}},
-        {PizzaKind::Animals, {Stage::PreparingStage}},
+        {PizzaKind::Classic, {Stage::PreparingStage, Stage::FinalStage}},
+        {PizzaKind::Sea, {Stage::PreparingStage, Stage::FinalStage}},
+        {PizzaKind::Candy, {Stage::PreparingStage, Stage::FinalStage}},
+        {PizzaKind::Robot, {Stage::PreparingStage, Stage::FinalStage}},
+        {PizzaKind::Hawaii, {Stage::PreparingStage, Stage::FinalStage}},
+        {PizzaKind::Fantasy, {Stage::PreparingStage, Stage::FinalStage}},
+        {PizzaKind::Arctic, {Stage::PreparingStage, Stage::FinalStage}},
+        {PizzaKind::Halloween, {Stage::PreparingStage, Stage::FinalStage}},
+        {PizzaKind::Animals, {Stage::PreparingStage, Stage::FinalStage}},
     };
     return rows;
 }

@@ -6,6 +6,7 @@
 
 #include "Content.h"
 #include "Runtime/Models/GameModel.h"
+#include "Runtime/Controllers/LastStage.h"
 #include "Runtime/Controllers/StartupLifetimeScope.h"
 #include "Runtime/Menu/LoadingScreen.h"
 #include "Runtime/Menu/MenuController.h"
@@ -17,6 +18,7 @@
 #include "engine/testing/FrameDriver.h"
 #include "engine/testing/TouchDriver.h"
 #include "engine/ui/RectTransform.h"
+#include "stages/final/FinalStageContent.h"
 
 namespace PizzaGame::Testing {
 namespace {
@@ -61,6 +63,19 @@ TEST_P(ShellPlaythroughTest, APizzaChosenInTheMenuIsPlayedBySkippingToTheEndAndL
     int completed = 0;
     gameplay->Container()->Resolve<Models::GameModel>()->StageCompleted.Add([&](PizzaKind) { ++completed; });
     for (int stage = 0; stage < static_cast<int>(pizza->Stages.size()); ++stage) {
+        if (auto* last = dynamic_cast<Controllers::LastStage*>(pizza->Stages[stage].get())) {
+            // The final stage has no skip: the next button, then the bake button.
+            auto live = [last] {
+                const auto& items = last->IsSecondPanelState() ? last->SecondIngredientsViews() : last->IngredientsViews();
+                return !items.empty() && items.front()->CanDrag();
+            };
+            ASSERT_TRUE(driver.RunUntil(live, 300, "the first panel"));
+            touch.Tap(Content::FinalStage::NextButtonScreen);
+            ASSERT_TRUE(driver.RunUntil([&] { return last->IsSecondPanelState() && live(); }, 300, "the second panel"));
+            touch.Tap(Content::FinalStage::BakeButtonScreen);
+            ASSERT_TRUE(driver.RunUntil([&] { return completed > stage; }, 1800, "the pizza to be served"));
+            continue;
+        }
         auto& skip = *menu->_skipButtonView->Value;
         ASSERT_TRUE(driver.RunUntil([&] { return skip.IsInteractable(); }, 300, "the skip button"));
         touch.Tap(ScreenCentre(skip));

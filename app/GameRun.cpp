@@ -1,0 +1,110 @@
+#include "GameRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Content.h"
+#include "RunnerOptions.h"
+#include "SimulatedChild.h"
+#include "Transcript.h"
+#include "configs/PizzaGameConfigs.h"
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
+#include "engine/core/SystemRandom.h"
+#include "engine/core/Guid.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/net/Reachability.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "utility-library/DeviceData/DeviceProperties.h"
+
+namespace runner {
+namespace {
+
+using namespace engine;
+using PizzaGame::Configs::PizzaKind;
+
+void SeedEverything(unsigned long long seed) {
+    Random::InitState(static_cast<int>(seed));
+    Guid::SetSeed(seed);
+    SystemRandom::SetDefaultSeedSource([next = seed]() mutable { return static_cast<int>(next++ & 0x7fffffff); });
+}
+
+// The menu index of every pizza the child plays, and what it presses after each.
+std::optional<std::vector<PlayStep>> MakePlan(const RunnerOptions& options, std::string& error) {
+    const auto& configs = Content::PizzaConfigs::All();
+    std::vector<PlayStep> plan;
+    if (options.all) {
+        // Mostly "next"; once "repeat" and once "back to the menu", so that every
+        // button of the end panel is pressed.
+        const int count = static_cast<int>(configs.size());
+        for (int i = 0; i < count; ++i) {
+            if (i == 2) plan.push_back({i, EndChoice::Repeat});
+            plan.push_back({i, i == count / 2 + 1 ? EndChoice::Menu : EndChoice::Next});
+        }
+        return plan;
+    }
+    if (!options.pizza) return std::vector<PlayStep>{{0, EndChoice::Menu}};
+    for (int i = 0; i < static_cast<int>(configs.size()); ++i) {
+        if (TypeRegistry::EnumName(configs[static_cast<std::size_t>(i)]->PizzaType) == *options.pizza)
+            return std::vector<PlayStep>{{i, EndChoice::Menu}};
+    }
+    error = "unknown pizza kind '" + *options.pizza + "'";
+    return std::nullopt;
+}
+
+void RunFrame(bool realtime) {
+    auto started = std::chrono::steady_clock::now();
+    Application::Frame(Application::DefaultStep);
+    if (realtime) std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
+}
+
+}  // namespace
+
+RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
+    RunResult result;
+    MainThreadQueue::BindToCurrentThread();
+    UrlOpener::Install();
+    Reachability::InstallMachineProbe();
+    SeedEverything(options.seed);
+    Transcript transcript(transcriptOut, options.verbose);
+
+    Content::RegisterAll();
+    auto plan = MakePlan(options, result.problem);
+    if (!plan) return result;
+    result.gamesPlanned = static_cast<int>(plan->size());
+
+    // Before the first scene: the device's identifier and country.
+    OstrelCore::Utils::DeviceData::DeviceProperties::Load();
+    SceneManager::LoadScene(Content::ServicesSceneName);
+
+    SimulatedChild child(transcript, *plan);
+    CancellationTokenSource stop;
+    const float until = Time::unscaledTime + options.maxSeconds;
+    Task<> play = child.PlayAsync(stop.Token());
+    while (!play.IsCompleted() && Time::unscaledTime < until) RunFrame(options.realtime);
+    if (!play.IsCompleted()) stop.Cancel();
+    PlayerPrefs::Save();
+
+    result.gamesPlayed = child.gamesPlayed();
+    result.errors = transcript.errors();
+    result.ok = child.finished() && transcript.errors() == 0;
+    if (child.failure()) transcript.Say("the child got stuck: " + *child.failure());
+    if (!child.finished() && !child.failure())
+        transcript.Say("the game did not finish within " + std::to_string(static_cast<int>(options.maxSeconds)) +
+                       " s of game time");
+    transcript.Say(std::string(result.ok ? "done" : "FAILED") + ": " + std::to_string(result.gamesPlayed) + " of " +
+                   std::to_string(result.gamesPlanned) + " games played, " + std::to_string(transcript.errors()) +
+                   " errors, " + std::to_string(transcript.warnings()) + " warnings, " +
+                   std::to_string(Time::frameCount) + " frames");
+    return result;
+}
+
+}  // namespace runner

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "GameRun.h"
+#include "engine/scene/Application.h"
+#include "engine/testing/LogCapture.h"
+
+namespace runner {
+namespace {
+
+// The game as pizza-game plays it, on a fresh engine, with the transcript kept.
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::SetDataRoot(::testing::TempDir() + "/game-run");
+        engine::Application::Reset();
+    }
+    void TearDown() override {
+        std::fclose(out_);
+        engine::Application::Reset();
+    }
+
+    RunResult Run(RunnerOptions options) {
+        RunResult result = RunGame(options, out_);
+        std::fflush(out_);
+        std::rewind(out_);
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, out_)) > 0) transcript_.append(buffer, n);
+        return result;
+    }
+    bool Said(const std::string& line) const { return transcript_.find(line) != std::string::npos; }
+
+    std::FILE* out_ = std::tmpfile();
+    std::string transcript_;
+};
+
+TEST_F(GameRun, TheChildPlaysOnePizzaFromTheMenuToTheEndPanelAndBack) {
+    RunnerOptions options;
+    options.pizza = "Robot";
+    RunResult result = Run(options);
+    EXPECT_TRUE(result.ok) << transcript_;
+    EXPECT_EQ(result.gamesPlayed, 1);
+    for (const char* line : {"scene loaded: Services", "app_start", "scene loaded: PizzaMenu", "child taps pizza icon 3",
+                             "child stirs the dough", "child presses bake", "PizzaCutting", "End Game",
+                             "child bites the pizza", "child presses back to the menu on the end panel",
+                             "scene unloaded: PizzaGameplay", "done: 1 of 1 games played, 0 errors"})
+        EXPECT_TRUE(Said(line)) << line << "\n" << transcript_;
+}
+
+TEST_F(GameRun, EveryPizzaInMenuOrderUsesEachEndPanelButton) {
+    RunnerOptions options;
+    options.all = true;
+    RunResult result = Run(options);
+    EXPECT_TRUE(result.ok) << transcript_;
+    EXPECT_EQ(result.gamesPlayed, result.gamesPlanned);
+    EXPECT_TRUE(Said("child presses next on the end panel"));
+    EXPECT_TRUE(Said("child presses repeat on the end panel"));
+    EXPECT_TRUE(Said("child presses back to the menu on the end panel"));
+}
+
+TEST_F(GameRun, AnUnknownPizzaIsRefusedBeforeAnythingRuns) {
+    RunnerOptions options;
+    options.pizza = "Calzone";
+    RunResult result = Run(options);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.problem, "unknown pizza kind 'Calzone'");
+}
+
+TEST_F(GameRun, AGameThatDoesNotFinishInTimeFails) {
+    RunnerOptions options;
+    options.maxSeconds = 5.0f;
+    RunResult result = Run(options);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(Said("did not finish within 5 s")) << transcript_;
+}
+
+}  // namespace
+}  // namespace runner
