@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Content.h"
+#include "GameWatcher.h"
 #include "RunnerOptions.h"
 #include "SimulatedChild.h"
 #include "Transcript.h"
@@ -89,7 +90,11 @@ RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
     CancellationTokenSource stop;
     const float until = Time::unscaledTime + options.maxSeconds;
     Task<> play = child.PlayAsync(stop.Token());
-    while (!play.IsCompleted() && Time::unscaledTime < until) RunFrame(options.realtime);
+    GameWatcher watcher(transcript);
+    while (!play.IsCompleted() && Time::unscaledTime < until) {
+        RunFrame(options.realtime);
+        watcher.Observe();
+    }
     if (!play.IsCompleted()) stop.Cancel();
     PlayerPrefs::Save();
 

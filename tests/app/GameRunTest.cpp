@@ -44,7 +44,8 @@ TEST_F(GameRun, TheChildPlaysOnePizzaFromTheMenuToTheEndPanelAndBack) {
     EXPECT_TRUE(result.ok) << transcript_;
     EXPECT_EQ(result.gamesPlayed, 1);
     for (const char* line : {"scene loaded: Services", "app_start", "scene loaded: PizzaMenu", "child taps pizza icon 3",
-                             "child stirs the dough", "child presses bake", "PizzaCutting", "End Game",
+                             "preparation stage started", "child stirs the dough", "preparation stage completed",
+                             "final stage started", "child presses bake", "PizzaCutting", "End Game",
                              "child bites the pizza", "child presses back to the menu on the end panel",
                              "scene unloaded: PizzaGameplay", "done: 1 of 1 games played, 0 errors"})
         EXPECT_TRUE(Said(line)) << line << "\n" << transcript_;

@@ -1,0 +1,41 @@
+#include "GameWatcher.h"
+
+#include "Eyes.h"
+#include "Runtime/Views/FinalStage/ViewFinalStage.h"
+#include "Runtime/Views/PreparingStage/PreparationStageView.h"
+#include "engine/render/Material.h"
+#include "hints/Runtime/Views/HintView.h"
+
+namespace runner {
+
+namespace {
+
+std::string ShownStage() {
+    if (!Eyes::Shown<PizzaGame::Views::FinalStage::ViewFinalStage>().empty()) return "final stage";
+    if (!Eyes::Shown<PizzaGame::Views::PreparingStage::PreparationStageView>().empty()) return "preparation stage";
+    return {};
+}
+
+bool HintHandShown() {
+    for (auto* hand : Eyes::Shown<Hints::Views::HintView>()) {
+        const auto& material = hand->HintMaterial();
+        if (material && material->color().a > 0.5f) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void GameWatcher::Observe() {
+    std::string stage = ShownStage();
+    if (stage != stage_) {
+        if (!stage_.empty()) transcript_.Say(stage_ + " completed");
+        if (!stage.empty()) transcript_.Say(stage + " started");
+        stage_ = stage;
+    }
+    bool hint = HintHandShown();
+    if (hint && !hintShown_) transcript_.Say("the hint hand shows what to do");
+    hintShown_ = hint;
+}
+
+}  // namespace runner
