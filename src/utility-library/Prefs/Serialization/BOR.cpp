@@ -105,22 +105,23 @@ private:
                 return;
             }
         }
-        if (IsAscii(s)) {
-            Head(kAscii, s.size());
-            out_.Ensure(s.size());
-            std::uint8_t* p = out_.Cursor();
-            for (std::size_t i = 0; i < s.size(); ++i) p[i] = static_cast<std::uint8_t>(s[i]);
+        const std::size_t headAt = out_.Position();
+        Head(kAscii, s.size());
+        out_.Ensure(3 * s.size());
+        if (WriteAsciiPrefix(s, out_.Cursor()) == s.size()) {
             out_.Advance(s.size());
         } else {
             // The head's width comes from 4 bytes per character, enough for any encoding.
+            out_.Rewind(headAt);
             const std::uint64_t bound = 4 * static_cast<std::uint64_t>(s.size());
-            const std::size_t headAt = out_.Position();
-            std::size_t width = bound <= 27 ? 0 : bound <= 0xFF ? 1 : bound <= 0xFFFF ? 2 : 4;
+            const std::size_t width = bound <= 27 ? 0 : bound <= 0xFF ? 1 : bound <= 0xFFFF ? 2 : 4;
             out_.Put(static_cast<std::uint8_t>(kUtf8 | (width == 0 ? 0 : width == 1 ? 28 : width == 2 ? 29 : 30)));
             for (std::size_t i = 0; i < width; ++i) out_.Put(0);
-            const std::size_t start = out_.Position();
-            Utf8(s);
-            const std::size_t written = out_.Position() - start;
+            // Lone surrogates keep their three-byte form so that nothing is lost
+            // (the reader takes such halves as they stand).
+            out_.Ensure(3 * s.size());
+            const std::size_t written = WriteUtf8(s, out_.Cursor(), Utf8Form::KeepLoneSurrogates);
+            out_.Advance(written);
             if (width == 0) {
                 out_.At(headAt) = static_cast<std::uint8_t>(kUtf8 | written);
             } else {
@@ -128,31 +129,6 @@ private:
             }
         }
         if (eligible) ring_.Put(s);
-    }
-
-    // Standard UTF-8, except that a lone surrogate keeps its three-byte form so
-    // that nothing is lost (the reader takes such halves as they stand).
-    void Utf8(std::u16string_view s) {
-        out_.Ensure(3 * s.size());
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const char32_t u = s[i];
-            if (u < 0x80) {
-                out_.Put(static_cast<std::uint8_t>(u));
-            } else if (u < 0x800) {
-                out_.Put(static_cast<std::uint8_t>(0xC0 | (u >> 6)));
-                out_.Put(static_cast<std::uint8_t>(0x80 | (u & 0x3F)));
-            } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-                const char32_t cp = 0x10000 + ((u - 0xD800) << 10) + (s[++i] - 0xDC00);
-                out_.Put(static_cast<std::uint8_t>(0xF0 | (cp >> 18)));
-                out_.Put(static_cast<std::uint8_t>(0x80 | ((cp >> 12) & 0x3F)));
-                out_.Put(static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F)));
-                out_.Put(static_cast<std::uint8_t>(0x80 | (cp & 0x3F)));
-            } else {
-                out_.Put(static_cast<std::uint8_t>(0xE0 | (u >> 12)));
-                out_.Put(static_cast<std::uint8_t>(0x80 | ((u >> 6) & 0x3F)));
-                out_.Put(static_cast<std::uint8_t>(0x80 | (u & 0x3F)));
-            }
-        }
     }
 
     template <class T>

@@ -108,26 +108,10 @@ private:
         const std::size_t headAt = out_.Position();
         Head(kAscii, s.size());
         out_.Ensure(3 * s.size());
-        bool wide = false;
-        for (char16_t u : s) {
-            if (u < 0x80) {
-                out_.Put(static_cast<std::uint8_t>(u));
-                continue;
-            }
-            if (!wide) {
-                out_.At(headAt) ^= 96;  // base 32 becomes base 64, the count bits stay
-                wide = true;
-            }
-            if (u < 0x800) {
-                out_.Put(static_cast<std::uint8_t>(0xC0 | (u >> 6)));
-                out_.Put(static_cast<std::uint8_t>(0x80 | (u & 0x3F)));
-            } else {
-                // Each unit by itself: a surrogate pair becomes two three-byte sequences.
-                out_.Put(static_cast<std::uint8_t>(0xE0 | (u >> 12)));
-                out_.Put(static_cast<std::uint8_t>(0x80 | ((u >> 6) & 0x3F)));
-                out_.Put(static_cast<std::uint8_t>(0x80 | (u & 0x3F)));
-            }
-        }
+        // Each unit by itself: a surrogate pair becomes two three-byte sequences.
+        const std::size_t written = WriteUtf8(s, out_.Cursor(), Utf8Form::EachUnit);
+        out_.Advance(written);
+        if (written != s.size()) out_.At(headAt) ^= 96;  // base 32 becomes base 64, the count bits stay
         if (numbered && stringCounter_ < kMaxStrings) usedStrings_.emplace(s, stringCounter_++);
     }
 

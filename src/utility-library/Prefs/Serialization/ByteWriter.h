@@ -1,22 +1,29 @@
 #pragma once
 // The growing output buffer of the codec writers. When a write would pass the
 // end, the buffer grows to the larger of twice its length and its length plus
-// what is needed. Finish trims it to the bytes written.
+// what is needed. The buffer is raw memory, never zero-filled and grown in place
+// where the allocator can (realloc), because filling and copying a vector at
+// each growth cost large outputs more than writing them; Finish copies the bytes
+// written into a vector of exactly their size.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace OstrelCore::Utils::Prefs::Serialization {
 
 class ByteWriter {
 public:
-    explicit ByteWriter(std::size_t initialSize) : buffer_(std::max<std::size_t>(initialSize, 1)) {}
+    explicit ByteWriter(std::size_t initialSize)
+        : size_(std::max<std::size_t>(initialSize, 1)), buffer_(Allocate(size_)) {}
 
     // Makes room for n more bytes.
     void Ensure(std::size_t n) {
-        if (n > buffer_.size() - position_) Grow(n);
+        if (n > size_ - position_) Grow(n);
     }
     void Put(std::uint8_t b) {
         Ensure(1);
@@ -24,22 +31,28 @@ public:
     }
     void PutBytes(const void* bytes, std::size_t n) {
         Ensure(n);
-        if (n) std::memcpy(buffer_.data() + position_, bytes, n);
+        if (n) std::memcpy(buffer_.get() + position_, bytes, n);
         position_ += n;
     }
+    // The byte loops write through a local pointer: a byte store may alias this
+    // object's own members, which would otherwise be reloaded after each byte.
     template <class T>
     void PutLittle(T value) {
         Ensure(sizeof(T));
+        std::uint8_t* p = Cursor();
         for (std::size_t i = 0; i < sizeof(T); ++i) {
-            buffer_[position_++] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i));
+            p[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i));
         }
+        position_ += sizeof(T);
     }
     template <class T>
     void PutBig(T value, std::size_t width = sizeof(T)) {
         Ensure(width);
-        for (std::size_t i = width; i-- > 0;) {
-            buffer_[position_++] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i));
+        std::uint8_t* p = Cursor();
+        for (std::size_t i = 0; i < width; ++i) {
+            p[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * (width - 1 - i)));
         }
+        position_ += width;
     }
     void PutFloatLittle(float f) {
         std::uint32_t bits;
@@ -52,8 +65,9 @@ public:
         PutLittle(bits);
     }
 
-    // Direct writes: Ensure(n), write at most n bytes at Cursor(), then Advance.
-    std::uint8_t* Cursor() noexcept { return buffer_.data() + position_; }
+    // Direct writes: Ensure(n), write at most n bytes at Cursor(), then Advance
+    // over those that count (bytes past the new position are never read).
+    std::uint8_t* Cursor() noexcept { return buffer_.get() + position_; }
     void Advance(std::size_t n) noexcept { position_ += n; }
 
     std::size_t Position() const noexcept { return position_; }
@@ -63,17 +77,31 @@ public:
     void Rewind(std::size_t position) noexcept { position_ = std::min(position, position_); }
 
     std::vector<std::uint8_t> Finish() && {
-        buffer_.resize(position_);
-        return std::move(buffer_);
+        return std::vector<std::uint8_t>(buffer_.get(), buffer_.get() + position_);
     }
 
 private:
+    struct Free {
+        void operator()(std::uint8_t* p) const noexcept { std::free(p); }
+    };
+    using Buffer = std::unique_ptr<std::uint8_t[], Free>;
+
+    static Buffer Allocate(std::size_t n) {
+        auto* p = static_cast<std::uint8_t*>(std::malloc(n));
+        if (!p) throw std::bad_alloc();
+        return Buffer(p);
+    }
     void Grow(std::size_t n) {
-        const std::size_t length = buffer_.size();
-        buffer_.resize(std::max(2 * length, length + n));
+        const std::size_t size = std::max(2 * size_, size_ + n);
+        auto* p = static_cast<std::uint8_t*>(std::realloc(buffer_.get(), size));
+        if (!p) throw std::bad_alloc();
+        buffer_.release();
+        buffer_.reset(p);
+        size_ = size;
     }
 
-    std::vector<std::uint8_t> buffer_;
+    std::size_t size_;
+    Buffer buffer_;
     std::size_t position_ = 0;
 };
 

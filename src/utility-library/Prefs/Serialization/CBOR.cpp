@@ -47,6 +47,10 @@ private:
         }
     }
 
+    static std::size_t HeadSize(std::uint64_t n) {
+        return n < 24 ? 1 : n <= 0xFF ? 2 : n <= 0xFFFF ? 3 : n <= 0xFFFFFFFFull ? 5 : 9;
+    }
+
     void Signed(std::int64_t v) {
         if (v >= 0) Head(0, static_cast<std::uint64_t>(v));
         else Head(1, static_cast<std::uint64_t>(-1 - v));
@@ -89,17 +93,16 @@ private:
                 return;
             }
         }
-        if (IsAscii(s)) {
-            Head(3, s.size());
-            out_.Ensure(s.size());
-            std::uint8_t* p = out_.Cursor();
-            for (std::size_t i = 0; i < s.size(); ++i) p[i] = static_cast<std::uint8_t>(s[i]);
-            out_.Advance(s.size());
-        } else {
-            Head(3, Utf8Length(s));
-            out_.Ensure(3 * s.size());
-            out_.Advance(WriteUtf8(s, out_.Cursor()));
-        }
+        // UTF-8 takes n to 3n bytes, n for ASCII: the text goes straight after
+        // room for the head of n bytes and moves up when its own head is longer.
+        out_.Ensure(HeadSize(3 * s.size()) + 3 * s.size());
+        std::uint8_t* const at = out_.Cursor();
+        const std::size_t room = HeadSize(s.size());
+        const std::size_t length = WriteUtf8(s, at + room);
+        const std::size_t head = HeadSize(length);
+        if (head != room) std::memmove(at + head, at + room, length);
+        Head(3, length);
+        out_.Advance(length);
         if (references_ && eligible) ring_.Put(s);
     }
 

@@ -141,19 +141,20 @@ private:
         const std::size_t markerAt = out_.Position();
         Marker(0x50, s.size());
         out_.Ensure(s.size());
-        bool ascii = true;
-        for (char16_t u : s) {
-            if (u >= 0x80) {
-                ascii = false;
-                break;
-            }
-            out_.Put(static_cast<std::uint8_t>(u));
-        }
-        if (!ascii) {
+        if (WriteAsciiPrefix(s, out_.Cursor()) == s.size()) {
+            out_.Advance(s.size());
+        } else {
             out_.Rewind(markerAt);
             Marker(0x60, s.size());
             out_.Ensure(2 * s.size());
-            for (char16_t u : s) out_.PutBig(static_cast<std::uint16_t>(u));
+            const char16_t* units = s.data();
+            const std::size_t n = s.size();
+            std::uint8_t* p = out_.Cursor();
+            for (std::size_t i = 0; i < n; ++i) {  // big-endian UTF-16
+                p[2 * i] = static_cast<std::uint8_t>(units[i] >> 8);
+                p[2 * i + 1] = static_cast<std::uint8_t>(units[i]);
+            }
+            out_.Advance(2 * n);
         }
         if (unique) usedStrings_.emplace(s, number);
         return number;

@@ -1,5 +1,12 @@
 #include "utility-library/Prefs/Serialization/TextEncoding.h"
 
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace OstrelCore::Utils::Prefs::Serialization {
 namespace {
 
@@ -7,97 +14,161 @@ constexpr char16_t kReplacement = 0xFFFD;
 
 bool IsHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsSurrogate(char32_t u) { return (u & 0xF800) == 0xD800; }
 
-void PutCodePoint(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+// ---- Blocks of sixteen units ------------------------------------------------
+// The ASCII paths look at sixteen units at once: with SSE2 (every x86-64) in
+// two vector registers, elsewhere in plain loops the compiler may vectorize.
+// Both give the same results.
+
+constexpr std::size_t kBlock = 16;
+constexpr unsigned kWholeBlock = 0xFFFF;
+
+// Bit k is set when (unit k & mask) == value.
+unsigned Matching(const char16_t* s, std::uint16_t mask, std::uint16_t value) {
+#if defined(__SSE2__)
+    const __m128i m = _mm_set1_epi16(static_cast<short>(mask));
+    const __m128i v = _mm_set1_epi16(static_cast<short>(value));
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+    const __m128i ma = _mm_cmpeq_epi16(_mm_and_si128(a, m), v);
+    const __m128i mb = _mm_cmpeq_epi16(_mm_and_si128(b, m), v);
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(ma, mb)));
+#else
+    unsigned bits = 0;
+    for (std::size_t k = 0; k < kBlock; ++k) bits |= static_cast<unsigned>((s[k] & mask) == value) << k;
+    return bits;
+#endif
+}
+
+// Bit k is set when unit k is ASCII.
+unsigned AsciiUnits(const char16_t* s) { return Matching(s, 0xFF80, 0); }
+
+// Writes the low byte of each unit, which is the unit itself where it is ASCII.
+void Narrow(const char16_t* s, std::uint8_t* out) {
+#if defined(__SSE2__)
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+    const __m128i low = _mm_set1_epi16(0xFF);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(_mm_and_si128(a, low), _mm_and_si128(b, low)));
+#else
+    for (std::size_t k = 0; k < kBlock; ++k) out[k] = static_cast<std::uint8_t>(s[k]);
+#endif
+}
+
+// ---- Sequences ------------------------------------------------------------------
+
+std::uint8_t* PutThreeBytes(char32_t u, std::uint8_t* p) {
+    p[0] = static_cast<std::uint8_t>(0xE0 | (u >> 12));
+    p[1] = static_cast<std::uint8_t>(0x80 | ((u >> 6) & 0x3F));
+    p[2] = static_cast<std::uint8_t>(0x80 | (u & 0x3F));
+    return p + 3;
+}
+
+std::uint8_t* PutFourBytes(char32_t cp, std::uint8_t* p) {
+    p[0] = static_cast<std::uint8_t>(0xF0 | (cp >> 18));
+    p[1] = static_cast<std::uint8_t>(0x80 | ((cp >> 12) & 0x3F));
+    p[2] = static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F));
+    p[3] = static_cast<std::uint8_t>(0x80 | (cp & 0x3F));
+    return p + 4;
+}
+
+// Whether units `at` and `at + 1` of the text form a surrogate pair.
+bool PairAt(const char16_t* s, std::size_t n, std::size_t at) {
+    return IsHighSurrogate(s[at]) && at + 1 < n && IsLowSurrogate(s[at + 1]);
 }
 
 }  // namespace
 
 void AppendUtf8(std::u16string_view text, std::string& out) {
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        char32_t u = text[i];
-        if (u < 0x80) {
-            out.push_back(static_cast<char>(u));
-            continue;
-        }
-        if (IsHighSurrogate(u) && i + 1 < n && IsLowSurrogate(text[i + 1])) {
-            char32_t low = text[++i];
-            PutCodePoint(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00), out);
-        } else if (IsHighSurrogate(u) || IsLowSurrogate(u)) {
-            PutCodePoint(kReplacement, out);
-        } else {
-            PutCodePoint(u, out);
-        }
-    }
+    const std::size_t before = out.size();
+    out.resize(before + Utf8Length(text));
+    WriteUtf8(text, reinterpret_cast<std::uint8_t*>(out.data() + before));
 }
 
 std::string ToUtf8(std::u16string_view text) {
     std::string out;
-    out.reserve(text.size());
     AppendUtf8(text, out);
     return out;
 }
 
-std::size_t Utf8Length(std::u16string_view text) {
-    std::size_t bytes = 0;
+std::size_t Utf8Length(std::u16string_view text, Utf8Form form) noexcept {
+    // One byte per unit, one more from U+0080 and another from U+0800: every
+    // surrogate counts three, which is what a lone half takes in every form. A
+    // pair joined into one sequence takes 4 bytes, not 3 + 3; pairs cannot
+    // overlap (the second unit of one is low, the first of the next is high).
+    const char16_t* s = text.data();
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        char32_t u = text[i];
-        if (u < 0x80) {
-            bytes += 1;
-        } else if (u < 0x800) {
-            bytes += 2;
-        } else if (IsHighSurrogate(u) && i + 1 < n && IsLowSurrogate(text[i + 1])) {
-            bytes += 4;
-            ++i;
-        } else {
-            bytes += 3;  // a BMP character, or U+FFFD for a lone surrogate
+    const bool joinPairs = form != Utf8Form::EachUnit;
+    std::size_t bytes = n;
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        const unsigned ascii = AsciiUnits(s + i);
+        if (ascii == kWholeBlock) continue;
+        const unsigned belowTwoBytes = Matching(s + i, 0xF800, 0);
+        bytes += 2 * kBlock - std::popcount(ascii) - std::popcount(belowTwoBytes);
+        if (joinPairs && Matching(s + i, 0xF800, 0xD800) != 0) {
+            for (std::size_t k = i; k < i + kBlock; ++k) bytes -= 2 * PairAt(s, n, k);
         }
+    }
+    for (; i < n; ++i) {
+        bytes += static_cast<std::size_t>(s[i] >= 0x80) + (s[i] >= 0x800);
+        if (joinPairs) bytes -= 2 * PairAt(s, n, i);
     }
     return bytes;
 }
 
-std::size_t WriteUtf8(std::u16string_view text, std::uint8_t* out) {
-    std::uint8_t* const start = out;
+std::size_t WriteUtf8(std::u16string_view text, std::uint8_t* out, Utf8Form form) noexcept {
+    const char16_t* s = text.data();
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const char32_t u = text[i];
+    std::uint8_t* p = out;
+    std::size_t i = 0;
+    while (i < n) {
+        const char32_t u = s[i];
         if (u < 0x80) {
-            *out++ = static_cast<std::uint8_t>(u);
-        } else if (u < 0x800) {
-            *out++ = static_cast<std::uint8_t>(0xC0 | (u >> 6));
-            *out++ = static_cast<std::uint8_t>(0x80 | (u & 0x3F));
+            const std::size_t run = WriteAsciiPrefix(text.substr(i), p);
+            i += run;
+            p += run;
+            continue;
+        }
+        ++i;
+        if (u < 0x800) {
+            p[0] = static_cast<std::uint8_t>(0xC0 | (u >> 6));
+            p[1] = static_cast<std::uint8_t>(0x80 | (u & 0x3F));
+            p += 2;
+        } else if (!IsSurrogate(u) || form == Utf8Form::EachUnit) {
+            p = PutThreeBytes(u, p);
+        } else if (IsHighSurrogate(u) && i < n && IsLowSurrogate(s[i])) {
+            p = PutFourBytes(0x10000 + ((u - 0xD800) << 10) + (s[i] - 0xDC00), p);
+            ++i;
         } else {
-            char32_t cp = u;
-            if (IsHighSurrogate(u) && i + 1 < n && IsLowSurrogate(text[i + 1])) {
-                cp = 0x10000 + ((u - 0xD800) << 10) + (text[++i] - 0xDC00);
-                *out++ = static_cast<std::uint8_t>(0xF0 | (cp >> 18));
-                *out++ = static_cast<std::uint8_t>(0x80 | ((cp >> 12) & 0x3F));
-            } else {
-                if (IsHighSurrogate(u) || IsLowSurrogate(u)) cp = kReplacement;
-                *out++ = static_cast<std::uint8_t>(0xE0 | (cp >> 12));
-            }
-            *out++ = static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F));
-            *out++ = static_cast<std::uint8_t>(0x80 | (cp & 0x3F));
+            p = PutThreeBytes(form == Utf8Form::Standard ? kReplacement : u, p);
         }
     }
-    return static_cast<std::size_t>(out - start);
+    return static_cast<std::size_t>(p - out);
+}
+
+std::size_t WriteAsciiPrefix(std::u16string_view text, std::uint8_t* out) noexcept {
+    const char16_t* s = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        const unsigned ascii = AsciiUnits(s + i);
+        Narrow(s + i, out + i);
+        if (ascii != kWholeBlock) return i + static_cast<std::size_t>(std::countr_one(ascii));
+    }
+    // Short texts and the ends of long ones: four units per 64-bit word.
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t units;
+        std::memcpy(&units, s + i, sizeof units);
+        if (units & 0xFF80FF80FF80FF80ull) break;
+        for (unsigned k = 0; k < 4; ++k) {
+            const unsigned shift = std::endian::native == std::endian::little ? 16 * k : 48 - 16 * k;
+            out[i + k] = static_cast<std::uint8_t>(units >> shift);
+        }
+    }
+    for (; i < n && s[i] < 0x80; ++i) out[i] = static_cast<std::uint8_t>(s[i]);
+    return i;
 }
 
 std::u16string Utf16Of(const std::uint8_t* bytes, std::size_t count) {
@@ -166,9 +237,15 @@ std::u16string ToUtf16(std::string_view utf8) {
     return out;
 }
 
-bool IsAscii(std::u16string_view text) {
-    for (char16_t u : text) {
-        if (u >= 0x80) return false;
+bool IsAscii(std::u16string_view text) noexcept {
+    const char16_t* s = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        if (AsciiUnits(s + i) != kWholeBlock) return false;
+    }
+    for (; i < n; ++i) {
+        if (s[i] >= 0x80) return false;
     }
     return true;
 }
