@@ -56,6 +56,30 @@ void Narrow(const char16_t* s, std::uint8_t* out) {
 #endif
 }
 
+// Writes the leading ASCII units of s[0, n) one byte each and returns how many.
+// A block is narrowed whole, so up to 15 bytes past the run may be written too:
+// callers have room for n bytes and write over them.
+std::size_t AsciiRun(const char16_t* s, std::size_t n, std::uint8_t* out) {
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        const unsigned ascii = AsciiUnits(s + i);
+        Narrow(s + i, out + i);
+        if (ascii != kWholeBlock) return i + static_cast<std::size_t>(std::countr_one(ascii));
+    }
+    // Short texts and the ends of long ones: four units per 64-bit word.
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t units;
+        std::memcpy(&units, s + i, sizeof units);
+        if (units & 0xFF80FF80FF80FF80ull) break;
+        for (unsigned k = 0; k < 4; ++k) {
+            const unsigned shift = std::endian::native == std::endian::little ? 16 * k : 48 - 16 * k;
+            out[i + k] = static_cast<std::uint8_t>(units >> shift);
+        }
+    }
+    for (; i < n && s[i] < 0x80; ++i) out[i] = static_cast<std::uint8_t>(s[i]);
+    return i;
+}
+
 // ---- Sequences ------------------------------------------------------------------
 
 std::uint8_t* PutThreeBytes(char32_t u, std::uint8_t* p) {
@@ -92,14 +116,13 @@ std::string ToUtf8(std::u16string_view text) {
     return out;
 }
 
-std::size_t Utf8Length(std::u16string_view text, Utf8Form form) noexcept {
+std::size_t Utf8Length(std::u16string_view text) noexcept {
     // One byte per unit, one more from U+0080 and another from U+0800: every
-    // surrogate counts three, which is what a lone half takes in every form. A
-    // pair joined into one sequence takes 4 bytes, not 3 + 3; pairs cannot
-    // overlap (the second unit of one is low, the first of the next is high).
+    // surrogate counts three, which is what a lone half takes. A pair takes 4
+    // bytes, not 3 + 3; pairs cannot overlap (the second unit of one is low, the
+    // first of the next is high).
     const char16_t* s = text.data();
     const std::size_t n = text.size();
-    const bool joinPairs = form != Utf8Form::EachUnit;
     std::size_t bytes = n;
     std::size_t i = 0;
     for (; i + kBlock <= n; i += kBlock) {
@@ -107,13 +130,15 @@ std::size_t Utf8Length(std::u16string_view text, Utf8Form form) noexcept {
         if (ascii == kWholeBlock) continue;
         const unsigned belowTwoBytes = Matching(s + i, 0xF800, 0);
         bytes += 2 * kBlock - std::popcount(ascii) - std::popcount(belowTwoBytes);
-        if (joinPairs && Matching(s + i, 0xF800, 0xD800) != 0) {
-            for (std::size_t k = i; k < i + kBlock; ++k) bytes -= 2 * PairAt(s, n, k);
+        if (Matching(s + i, 0xF800, 0xD800) != 0) {
+            for (std::size_t k = i; k < i + kBlock; ++k) {
+                if (PairAt(s, n, k)) bytes -= 2;
+            }
         }
     }
     for (; i < n; ++i) {
         bytes += static_cast<std::size_t>(s[i] >= 0x80) + (s[i] >= 0x800);
-        if (joinPairs) bytes -= 2 * PairAt(s, n, i);
+        if (PairAt(s, n, i)) bytes -= 2;
     }
     return bytes;
 }
@@ -126,7 +151,9 @@ std::size_t WriteUtf8(std::u16string_view text, std::uint8_t* out, Utf8Form form
     while (i < n) {
         const char32_t u = s[i];
         if (u < 0x80) {
-            const std::size_t run = WriteAsciiPrefix(text.substr(i), p);
+            // What the run writes past its end lies within what the rest of the
+            // text takes (a byte or more per unit) and is written over.
+            const std::size_t run = AsciiRun(s + i, n - i, p);
             i += run;
             p += run;
             continue;
@@ -149,26 +176,7 @@ std::size_t WriteUtf8(std::u16string_view text, std::uint8_t* out, Utf8Form form
 }
 
 std::size_t WriteAsciiPrefix(std::u16string_view text, std::uint8_t* out) noexcept {
-    const char16_t* s = text.data();
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        const unsigned ascii = AsciiUnits(s + i);
-        Narrow(s + i, out + i);
-        if (ascii != kWholeBlock) return i + static_cast<std::size_t>(std::countr_one(ascii));
-    }
-    // Short texts and the ends of long ones: four units per 64-bit word.
-    for (; i + 4 <= n; i += 4) {
-        std::uint64_t units;
-        std::memcpy(&units, s + i, sizeof units);
-        if (units & 0xFF80FF80FF80FF80ull) break;
-        for (unsigned k = 0; k < 4; ++k) {
-            const unsigned shift = std::endian::native == std::endian::little ? 16 * k : 48 - 16 * k;
-            out[i + k] = static_cast<std::uint8_t>(units >> shift);
-        }
-    }
-    for (; i < n && s[i] < 0x80; ++i) out[i] = static_cast<std::uint8_t>(s[i]);
-    return i;
+    return AsciiRun(text.data(), text.size(), out);
 }
 
 std::u16string Utf16Of(const std::uint8_t* bytes, std::size_t count) {

@@ -7,10 +7,9 @@
 // bytes: such halves are taken as they stand, and every malformed sequence
 // becomes U+FFFD.
 //
-// The encoders write straight into their output buffers: they size the bytes
-// with Utf8Length, make room once and call WriteUtf8 or WriteAsciiPrefix. Runs
-// of ASCII, the common case, are checked and narrowed sixteen units at a time
-// in loops the compiler turns into vector code.
+// The codec writers convert straight into their output buffers: they make room
+// once (3 bytes per unit always suffice) and call WriteUtf8 or WriteAsciiPrefix,
+// which go through runs of ASCII, the common case, sixteen units at a time.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,13 +27,15 @@ enum class Utf8Form : std::uint8_t {
 // Standard UTF-8 bytes of a UTF-16 string, appended to `out`.
 void AppendUtf8(std::u16string_view text, std::string& out);
 std::string ToUtf8(std::u16string_view text);
-// Number of bytes WriteUtf8 writes for `text` in that form.
-std::size_t Utf8Length(std::u16string_view text, Utf8Form form = Utf8Form::Standard) noexcept;
-// Writes the UTF-8 bytes of `text` to `out`, which has room for Utf8Length
-// bytes (3 per unit always suffice); returns the number written.
+// Number of bytes AppendUtf8 writes for `text`.
+std::size_t Utf8Length(std::u16string_view text) noexcept;
+// Writes the UTF-8 bytes of `text` in that form to `out`, which has room for
+// 3 bytes per unit (Utf8Length bytes for the standard form); returns the number
+// written.
 std::size_t WriteUtf8(std::u16string_view text, std::uint8_t* out, Utf8Form form = Utf8Form::Standard) noexcept;
 // Writes the leading units of `text` that are below 128, one byte each, to
-// `out` (room for text.size() bytes); returns how many, text.size() when all are.
+// `out`, which has room for text.size() bytes; returns how many (text.size()
+// when all are). Bytes of `out` past that count may be overwritten.
 std::size_t WriteAsciiPrefix(std::u16string_view text, std::uint8_t* out) noexcept;
 
 // UTF-16 units of UTF-8 bytes (lenient, see above), appended to `out`.
