@@ -16,23 +16,26 @@ using PizzaGame::Configs::PizzaKind;
 using Stage = PizzaGame::Configs::PizzaPreparationStages;
 
 // One row per pizza, in menu order: the stage kinds it plays, in play order.
-// Later stages are appended to the rows as their content arrives.
+// A row names every stage of its pizza; a stage whose content is not in the
+// catalogue yet is left out of the config.
 struct PizzaRow {
     PizzaKind kind;
     std::vector<Stage> stages;
 };
 
 const std::vector<PizzaRow>& Rows() {
+    using enum Stage;
+    static const std::vector<Stage> pizza = {PreparingStage, BasePreparationStage, CutStage, SauceStage, FinalStage};
     static const std::vector<PizzaRow> rows = {
-        {PizzaKind::Classic, {Stage::PreparingStage, Stage::FinalStage}},
-        {PizzaKind::Sea, {Stage::PreparingStage, Stage::FinalStage}},
-        {PizzaKind::Candy, {Stage::PreparingStage, Stage::FinalStage}},
-        {PizzaKind::Robot, {Stage::PreparingStage, Stage::FinalStage}},
-        {PizzaKind::Hawaii, {Stage::PreparingStage, Stage::FinalStage}},
-        {PizzaKind::Fantasy, {Stage::PreparingStage, Stage::FinalStage}},
-        {PizzaKind::Arctic, {Stage::PreparingStage, Stage::FinalStage}},
-        {PizzaKind::Halloween, {Stage::PreparingStage, Stage::FinalStage}},
-        {PizzaKind::Animals, {Stage::PreparingStage, Stage::FinalStage}},
+        {PizzaKind::Classic, pizza},
+        {PizzaKind::Sea, pizza},
+        {PizzaKind::Candy, pizza},
+        {PizzaKind::Robot, pizza},
+        {PizzaKind::Hawaii, pizza},
+        {PizzaKind::Fantasy, pizza},
+        {PizzaKind::Arctic, {PreparingStage, BasePreparationStage, SauceStage, FinalStage}},
+        {PizzaKind::Halloween, {PreparingStage, BasePreparationStage, CutStage, SauceStage, MuzzleStage, FinalStage}},
+        {PizzaKind::Animals, {PreparingStage, BasePreparationStage, CutStage, SauceStage, MuzzleStage, FinalStage}},
     };
     return rows;
 }
