@@ -6,7 +6,8 @@ namespace OstrelCore::Utils::Extensions {
 
 WebRequestAwaiter::WebRequestAwaiter(engine::WebRequestAsyncOperation& asyncOp)
     : asyncOp(&asyncOp), continuation_(std::make_shared<Continuation>()) {
-    asyncOp.completed.Add([continuation = continuation_](engine::AsyncOperation&) { OnRequestCompleted(*continuation); });
+    asyncOp.completed.Add(
+        [continuation = continuation_](engine::AsyncOperation&) { OnRequestCompleted(*continuation); });
 }
 
 void WebRequestAwaiter::OnRequestCompleted(Continuation& continuation) {

@@ -79,8 +79,8 @@ TEST(DisposeBlock, ADisposableItemIsDisposedInsteadOfDespawnedWhetherPlainOrASce
     Pooling::Static::StaticMemoryPool<Jar> jars;
     engine::Prefab lidTemplate("Lid", [](engine::GameObject& root) { root.AddComponent<Lid>(); });
     Pooling::MemoryPool<Lid> lids;
-    lids.Construct(std::make_shared<Factories::StaticTemplateFactory<Lid>>(lidTemplate, engine::ContainerBuilder().Build(),
-                                                                           nullptr),
+    auto resolver = engine::ContainerBuilder().Build();
+    lids.Construct(std::make_shared<Factories::StaticTemplateFactory<Lid>>(lidTemplate, resolver, nullptr),
                    std::make_shared<Pooling::MemoryPoolSettings>());
     lids.Initialize();
 
