@@ -1,22 +1,17 @@
 #include "utility-library/Extensions/WebRequestAwaiter.h"
 
+#include <utility>
+
 namespace OstrelCore::Utils::Extensions {
 
 WebRequestAwaiter::WebRequestAwaiter(engine::WebRequestAsyncOperation& asyncOp)
-    : asyncOp(&asyncOp), state(std::make_shared<State>()) {
-    // The handler holds the state weakly: an awaiter that is gone leaves nothing to run.
-    std::weak_ptr<State> weak = state;
-    asyncOp.completed.Add([weak](engine::AsyncOperation&) {
-        if (auto alive = weak.lock()) OnRequestCompleted(alive);
-    });
+    : asyncOp(&asyncOp), continuation_(std::make_shared<Continuation>()) {
+    asyncOp.completed.Add(
+        [continuation = continuation_](engine::AsyncOperation&) { OnRequestCompleted(*continuation); });
 }
 
-void WebRequestAwaiter::OnCompleted(std::function<void()> continuation) {
-    state->continuation = std::move(continuation);
-}
-
-void WebRequestAwaiter::OnRequestCompleted(const std::shared_ptr<State>& state) {
-    if (auto continuation = std::move(state->continuation)) continuation();
+void WebRequestAwaiter::OnRequestCompleted(Continuation& continuation) {
+    if (auto run = std::exchange(continuation, nullptr)) run();
 }
 
 }  // namespace OstrelCore::Utils::Extensions

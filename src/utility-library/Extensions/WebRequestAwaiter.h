@@ -7,15 +7,18 @@
 //
 // The awaiter listens to the operation's completion from its construction; a
 // continuation registered with OnCompleted (the last one registered) runs when
-// the operation completes; one that completed before any was registered runs
-// nothing. GetResult yields nothing and raises nothing: the outcome is read from
-// the request. A coroutine suspended on an operation that is destroyed before it
-// completes (its request disposed) is never resumed; prefer `co_await operation`
-// (engine/async/AsyncOperationTask.h), which abandons it cleanly, in new code.
-#include <coroutine>
+// the operation completes, even when the awaiter itself is gone by then; one
+// that completed before any was registered runs nothing. GetResult yields
+// nothing and raises nothing: the outcome is read from the request.
+//
+// `co_await` goes through the engine's wait on the operation, so a coroutine
+// suspended on an operation that is destroyed before it completes (its request
+// disposed) is not left behind: it is abandoned (destroyed without resuming) and
+// its own task reads as canceled.
 #include <functional>
 #include <memory>
 
+#include "engine/async/AsyncOperationTask.h"
 #include "engine/net/WebRequest.h"
 
 namespace OstrelCore::Utils::Extensions {
@@ -27,23 +30,19 @@ public:
     bool IsCompleted() const { return asyncOp->isDone(); }
     void GetResult() const {}
     // Stores the continuation, replacing any earlier one.
-    void OnCompleted(std::function<void()> continuation);
+    void OnCompleted(std::function<void()> continuation) { *continuation_ = std::move(continuation); }
 
-    // The coroutine protocol.
-    bool await_ready() const { return IsCompleted(); }
-    void await_suspend(std::coroutine_handle<> handle) {
-        OnCompleted([handle] { handle.resume(); });
-    }
-    void await_resume() const { GetResult(); }
+    // The engine's `co_await operation`.
+    auto operator co_await() const { return engine::operator co_await(*asyncOp); }
 
 private:
-    struct State {
-        std::function<void()> continuation;
-    };
-    static void OnRequestCompleted(const std::shared_ptr<State>& state);
+    using Continuation = std::function<void()>;
+    // Runs the stored continuation once.
+    static void OnRequestCompleted(Continuation& continuation);
 
     engine::WebRequestAsyncOperation* asyncOp;
-    std::shared_ptr<State> state;
+    // Shared with the completion handler, which keeps it until the operation ends.
+    std::shared_ptr<Continuation> continuation_;
 };
 
 namespace ExtensionMethods {

@@ -83,6 +83,8 @@ engine::Task<std::optional<std::string>> FinishLoad(engine::Task<ReadOutcome> pe
 
 }  // namespace
 
+// Joined as paths: with an empty Prefix the result ends in a separator, so the
+// key still names a file inside the folder rather than one beside it.
 FileStorage::FileStorage(const StorageConfig& config)
     : _prefix((fs::path(config.PersistentDataPath) / config.Prefix).string()) {}
 

@@ -1,7 +1,8 @@
 #pragma once
 // An IStorage with one file per key: the file "<folder>/<Prefix><key>" (the key
 // appended to the prefix's last name; a Prefix ending in a separator makes a
-// subfolder). The content is the value's JSON text as UTF-8, nothing else.
+// subfolder; an empty Prefix puts the files directly in the folder, never beside
+// it). The content is the value's JSON text as UTF-8, nothing else.
 //
 // Every read and write goes one at a time, in call order, through one TaskQueue
 // and runs on the engine's thread pool, so a load enqueued after a save of the

@@ -1,8 +1,10 @@
 #include "utility-library/Storage/PrefsStorage.h"
 
 #include <cxxabi.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,10 +15,17 @@
 namespace OstrelCore::Utils::Storage {
 namespace {
 
+// Empty, or only Unicode white space (a no-break space or an ideographic space
+// counts as much as a plain one). Invalid UTF-8 is not blank.
 bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    });
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t at = 0; at < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, at, length, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) return false;
+    }
+    return true;
 }
 
 std::string TypeName(const std::type_info& type) {

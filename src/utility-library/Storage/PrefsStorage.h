@@ -23,7 +23,7 @@ public:
 
     // The prefix, a "." and the key.
     std::string CreateKeyWithPrefix(const std::string& key);
-    // True when the text stored under the key is neither empty nor only white space.
+    // True when the text stored under the key is neither empty nor only (Unicode) white space.
     bool IsExists(const std::string& key);
 
     // Decodes the text stored under the key (empty text when there is none) as a

@@ -1,4 +1,6 @@
 // The gestures of the hint hand, played one by one on the frame loop.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,10 +11,13 @@
 #include "hints/HintsTestKit.h"
 #include "hints/Runtime/HintActions/Custom/MoveByPointsBezierHintAction.h"
 #include "hints/Runtime/HintActions/Custom/MoveByPointsCustom.h"
+#include "hints/Runtime/HintActions/DoubleTapHintAction.h"
+#include "hints/Runtime/HintActions/DragHintAction.h"
 #include "hints/Runtime/HintActions/DragWithShadowHintAction.h"
 #include "hints/Runtime/HintActions/FollowHintAction.h"
 #include "hints/Runtime/HintActions/HideHintAction.h"
 #include "hints/Runtime/HintActions/MoveByPointsHintAction.h"
+#include "hints/Runtime/HintActions/MoveToHintAction.h"
 #include "hints/Runtime/HintActions/ShowHintAction.h"
 #include "hints/Runtime/HintActions/TapHintAction.h"
 
@@ -41,6 +46,35 @@ protected:
         const int start = driver.frame();
         driver.RunUntil([&] { return task.IsCompleted(); }, limit, "the action");
         return driver.frame() - start;
+    }
+
+    // Plays the action to its end and names its steps in order: "fade in" and
+    // "fade out" (the alpha starting to rise or fall), "move" (a move beginning)
+    // and each clip the hand enters ("Tap", "DragStart", "DragEnd"; the idle clip
+    // that opens every fade in is left out).
+    std::vector<std::string> PlaySteps(IHintAction& action) {
+        std::vector<std::string> steps;
+        std::size_t movesSeen = moves.size();
+        auto playing = action.ExecuteAsync({});
+        std::string state = scope.HandState();
+        float alpha = scope.HandAlpha();
+        int direction = 0;
+        for (int frame = 0;; ++frame) {
+            for (; movesSeen < moves.size(); ++movesSeen) steps.push_back("move");
+            if (playing.IsCompleted() || frame == 900) break;
+            driver.Step();
+            const float nextAlpha = scope.HandAlpha();
+            const int nextDirection = nextAlpha > alpha ? 1 : nextAlpha < alpha ? -1 : 0;
+            if (nextDirection != 0 && nextDirection != direction)
+                steps.push_back(nextDirection > 0 ? "fade in" : "fade out");
+            direction = nextDirection;
+            alpha = nextAlpha;
+            const std::string nextState = scope.HandState();
+            if (nextState != state && nextState != "Idle") steps.push_back(nextState);
+            state = nextState;
+        }
+        EXPECT_TRUE(playing.IsCompletedSuccessfully());
+        return steps;
     }
 
     std::vector<Move> moves;  // first: it outlives the scope whose view raises the events
@@ -73,6 +107,66 @@ TEST_F(HintActionsTest, ATapOfTwoCyclesFadesTapsFadesAndWaitsTwiceThenSlidesTheH
     EXPECT_EQ(moves[0].Frames(), 5) << "MinMoveTime: 6 tween updates, the first in the frame it began";
     EXPECT_EQ(scope.HandPosition(), Vector3::zero);
     EXPECT_FLOAT_EQ(scope.HandAlpha(), 0.0f);
+}
+
+TEST_F(HintActionsTest, EachGesturePlaysItsStepsInOrderAndLeavesTheHandWhereItEnds) {
+    using Steps = std::vector<std::string>;
+    const Vector3 from(1.0f, 1.0f, 0.0f), to(3.0f, -1.0f, 0.0f);
+    const std::vector<Vector3> path{Vector3(0.0f, 0.0f, 0.0f), Vector3(1.0f, 2.0f, 0.0f), Vector3(2.0f, 0.0f, 0.0f)};
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<IHintAction>()> make;
+        Steps steps;
+        Vector3 end;
+        float alpha;
+    };
+    const Case cases[] = {
+        {"double tap",
+         [&] {
+             auto action = scope.Action<DoubleTapHintAction>();
+             action->SetPoints(from, to);
+             return action;
+         },
+         {"fade in", "Tap", "fade out", "move", "fade in", "Tap", "fade out"}, to, 0.0f},
+        // After a gesture that left the hand transparent: a plain move neither
+        // fades it in nor out.
+        {"move to",
+         [&] {
+             auto action = scope.Action<MoveToHintAction>();
+             action->SetPosition(from);
+             return action;
+         },
+         {"move"}, from, 0.0f},
+        {"drag of two cycles",
+         [&] {
+             auto action = scope.Action<DragHintAction>();
+             action->SetDragPositions(from, to).SetCycles(2);
+             return action;
+         },
+         {"fade in", "DragStart", "move", "DragEnd", "fade out", "fade in", "DragStart", "move", "DragEnd", "fade out"},
+         to, 0.0f},
+        {"move by points",
+         [&] {
+             auto action = scope.Action<MoveByPointsHintAction>();
+             action->SetPoints(path);
+             return action;
+         },
+         {"fade in", "move", "fade out"}, path.back(), 0.0f},
+        {"curved path of two cycles",
+         [&] {
+             auto action = scope.Action<Custom::MoveByPointsBezierHintAction>();
+             action->SetPoints(path).SetCycles(2);
+             return action;
+         },
+         {"fade in", "move", "fade out", "fade in", "move", "fade out"}, path.back(), 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto action = c.make();
+        EXPECT_EQ(PlaySteps(*action), c.steps);
+        EXPECT_EQ(scope.HandPosition(), c.end);
+        EXPECT_FLOAT_EQ(scope.HandAlpha(), c.alpha);
+    }
 }
 
 TEST_F(HintActionsTest, ATapOfNoCyclesOnlyPlacesTheHiddenHandAndSlidesItToTheOrigin) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/async/Task.h"
 #include "engine/net/NetTestSupport.h"
 #include "engine/testing/FrameDriver.h"
@@ -20,7 +22,9 @@ protected:
     engine::testing::FrameDriver driver;
 };
 
-engine::Task<> AwaitRequest(engine::WebRequest* request, bool* resumed) {
+// `frameAlive` is held by the coroutine's frame as long as the frame exists.
+engine::Task<> AwaitRequest(engine::WebRequest* request, bool* resumed,
+                            [[maybe_unused]] std::shared_ptr<int> frameAlive = nullptr) {
     co_await ExtensionMethods::GetAwaiter(request->SendWebRequest());
     *resumed = true;
 }
@@ -34,6 +38,28 @@ TEST_F(WebRequestAwaiterTest, ACoroutineResumesWhenTheRequestIsDoneAndReadsTheRe
     EXPECT_TRUE(resumed);
     EXPECT_TRUE(task.IsCompletedSuccessfully()) << "a failed request raises nothing";
     EXPECT_EQ(request->result(), engine::WebRequest::Result::ConnectionError);
+}
+
+TEST_F(WebRequestAwaiterTest, ACoroutineOnARequestDisposedBeforeItEndsIsAbandonedNotLeftSuspended) {
+    auto request = Unreachable();
+    bool resumed = false;
+    auto frameAlive = std::make_shared<int>(0);
+    auto task = AwaitRequest(request.get(), &resumed, frameAlive);
+    ASSERT_FALSE(task.IsCompleted());
+    request.reset();
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(frameAlive.use_count(), 1) << "the coroutine's frame is freed";
+    driver.Step(3);
+    EXPECT_FALSE(resumed);
+}
+
+TEST_F(WebRequestAwaiterTest, AContinuationRunsAtTheEndEvenWhenItsAwaiterIsGoneByThen) {
+    auto request = Unreachable();
+    auto& operation = request->SendWebRequest();
+    int ran = 0;
+    ExtensionMethods::GetAwaiter(operation).OnCompleted([&] { ++ran; });
+    DeliverUntil(driver, [&] { return operation.isDone(); });
+    EXPECT_EQ(ran, 1);
 }
 
 TEST_F(WebRequestAwaiterTest, OnlyTheLastContinuationRunsAndNoneWhenItCameAfterTheEnd) {

@@ -61,6 +61,14 @@ TEST_F(FileStorageTest, AValueIsAFileNamedByThePrefixFollowedByTheKeyHoldingItsJ
     EXPECT_EQ(Await(storage.LoadAsync<Progress>("K", {})).Level, 3);
 }
 
+TEST_F(FileStorageTest, AnEmptyPrefixKeepsTheFilesInsideTheFolderNotBesideIt) {
+    auto storage = Make("");
+    EXPECT_EQ(storage.GetFullPath("K"), (folder / "K").string());
+    Await(storage.SaveAsync("K", At(1), {}));
+    EXPECT_TRUE(engine::File::Exists(folder / "K"));
+    EXPECT_FALSE(engine::File::Exists(folder.path().string() + "K"));
+}
+
 TEST_F(FileStorageTest, WithoutAKeyTheTypesFullNameIsTheFileNamesTail) {
     auto storage = Make("save-");
     Await(storage.SaveAsync(At(7), {}));

@@ -81,10 +81,23 @@ TEST_F(PrefsStorageTest, ANullValueDeletesTheKey) {
 TEST_F(PrefsStorageTest, EmptyOrBlankTextCountsAsAbsent) {
     PrefsStorage storage("userService");
     EXPECT_FALSE(storage.IsExists("missing"));
-    engine::PlayerPrefs::SetString("userService.empty", "");
-    engine::PlayerPrefs::SetString("userService.blank", " \t\r\n ");
-    EXPECT_FALSE(storage.IsExists("empty"));
-    EXPECT_FALSE(storage.IsExists("blank"));
+    struct Case {
+        const char* text;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"", false},
+        {" \t\r\n\v\f ", false},
+        {"\u00a0", false},              // no-break space
+        {"\u2028\u3000\u0085", false},  // line separator, ideographic space, next line
+        {"\u00a0x\u00a0", true},
+        {"\u200b", true},  // zero-width space is a format character, not white space
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "\"" << c.text << "\"");
+        engine::PlayerPrefs::SetString("userService.value", c.text);
+        EXPECT_EQ(storage.IsExists("value"), c.exists);
+    }
 }
 
 TEST_F(PrefsStorageTest, AnAbsentKeyDecodesAsNullWhichOnlyANullableTypeAccepts) {

@@ -14,9 +14,10 @@
 // resize or the MaxSize trim gets OnDestroyed.
 //
 // Misuse is refused before anything changes: a negative resize target and
-// despawning an empty reference raise argument errors. The pool keeps no record
-// of what it handed out, so a second despawn of an item, or an item of another
-// pool, is not detected. Main thread only.
+// despawning an empty reference raise argument errors (a fixed-size pool
+// refuses any resize, a negative one too, with PoolExceededFixedSizeException).
+// The pool keeps no record of what it handed out, so a second despawn of an
+// item, or an item of another pool, is not detected. Main thread only.
 #include <memory>
 #include <typeindex>
 #include <vector>

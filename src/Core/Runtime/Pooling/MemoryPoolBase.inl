@@ -30,13 +30,14 @@ void MemoryPoolBase<TContract>::Initialize() {
 template <class TContract>
 void MemoryPoolBase<TContract>::Resize(int desiredPoolSize) {
     if (desiredPoolSize == NumInactive()) return;
-    if (desiredPoolSize < 0)
-        throw engine::ArgumentOutOfRangeException(engine::Debug::Format(
-            "A pool cannot hold a negative number of items: {0}. (Parameter 'desiredPoolSize')", desiredPoolSize));
+    // A fixed-size pool refuses every change of size, a negative one included.
     if (Settings().ExpandMethod == PoolExpandMethods::Disabled)
         throw PoolExceededFixedSizeException(
             engine::Debug::Format("Pool factory '{0}' attempted resize but pool set to fixed size of '{1}'!",
                                   PoolName(), NumInactive()));
+    if (desiredPoolSize < 0)
+        throw engine::ArgumentOutOfRangeException(engine::Debug::Format(
+            "A pool cannot hold a negative number of items: {0}. (Parameter 'desiredPoolSize')", desiredPoolSize));
     while (NumInactive() > desiredPoolSize) {
         Item item = std::move(inactiveItems_.back());
         inactiveItems_.pop_back();

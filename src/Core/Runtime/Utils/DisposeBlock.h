@@ -10,9 +10,11 @@
 //   block->Dispose();
 //
 // A block keeps the pools it spawned from by reference: they must outlive the
-// block's Dispose. An item whose type is disposable (a plain object that
-// derives from engine::IDisposable) is kept as a disposable and disposed
-// instead of despawned. Each block must be disposed once; an error raised
+// block's Dispose. An item whose type derives from engine::IDisposable (a plain
+// object or a scene component) is kept as a disposable and disposed instead of
+// despawned: such an item hands itself back to its pool in its Dispose. A
+// component destroyed before that raises engine::MissingReferenceException
+// there. Each block must be disposed once; an error raised
 // while releasing stops the release there and reaches the caller of Dispose
 // (the block then stays out of the pool). Main thread only.
 #include <concepts>
@@ -26,6 +28,7 @@
 #include "Core/Runtime/Pooling/Static/StaticMemoryPool.h"
 #include "Core/Runtime/Pooling/Utils/ListPool.h"
 #include "engine/di/EntryPoints.h"
+#include "engine/scene/Ref.h"
 
 namespace Core::Utils {
 
@@ -87,10 +90,26 @@ private:
     std::shared_ptr<std::vector<SpawnedObjectPoolPair>> objectPoolPairs_;
 };
 
+namespace detail {
+// A disposable scene component held by its handle, so the block can keep it
+// with the other disposables.
+template <class T>
+class DisposableComponent final : public engine::IDisposable {
+public:
+    explicit DisposableComponent(engine::Ref<T> component) : component_(std::move(component)) {}
+    void Dispose() override { static_cast<engine::IDisposable&>(*component_).Dispose(); }
+
+private:
+    engine::Ref<T> component_;
+};
+}  // namespace detail
+
 template <class Item>
 void DisposeBlock::Keep(Pooling::IMemoryPool<>& pool, const Item& item) {
     using Value = std::remove_cvref_t<decltype(*item)>;
-    if constexpr (std::is_base_of_v<engine::IDisposable, Value> && !std::is_base_of_v<engine::Object, Value>) {
+    if constexpr (std::is_base_of_v<engine::IDisposable, Value> && std::is_base_of_v<engine::Object, Value>) {
+        Add(std::make_shared<detail::DisposableComponent<Value>>(item));
+    } else if constexpr (std::is_base_of_v<engine::IDisposable, Value>) {
         Add(item);
     } else {
         if (!objectPoolPairs_) objectPoolPairs_ = Pooling::Utils::ListPool<SpawnedObjectPoolPair>::Instance().Spawn();

@@ -180,12 +180,21 @@ TEST(MemoryPool, SizingActsOnTheInactiveItemsMostRecentlyReturnedFirst) {
 }
 
 TEST(MemoryPool, ANegativeResizeTargetIsRefusedBeforeAnythingIsDestroyed) {
-    PoolFixture f({3, 100, PoolExpandMethods::OneAtATime});
-    f.pool.journal.clear();
-    EXPECT_THROW(f.pool.ShrinkBy(4), engine::ArgumentOutOfRangeException);
-    EXPECT_THROW(f.pool.Resize(-1), engine::ArgumentOutOfRangeException);
-    ExpectCounts(f.pool, 0, 3);
-    EXPECT_TRUE(f.pool.journal.empty());
+    for (auto method : {PoolExpandMethods::OneAtATime, PoolExpandMethods::Double, PoolExpandMethods::Disabled}) {
+        SCOPED_TRACE(::testing::Message() << "method " << static_cast<int>(method));
+        PoolFixture f({3, 100, method});
+        f.pool.journal.clear();
+        if (method == PoolExpandMethods::Disabled) {
+            // A fixed-size pool gives the fixed-size refusal for any change of size.
+            EXPECT_THROW(f.pool.ShrinkBy(4), PoolExceededFixedSizeException);
+            EXPECT_THROW(f.pool.Resize(-1), PoolExceededFixedSizeException);
+        } else {
+            EXPECT_THROW(f.pool.ShrinkBy(4), engine::ArgumentOutOfRangeException);
+            EXPECT_THROW(f.pool.Resize(-1), engine::ArgumentOutOfRangeException);
+        }
+        ExpectCounts(f.pool, 0, 3);
+        EXPECT_TRUE(f.pool.journal.empty());
+    }
 }
 
 TEST(MemoryPool, AFailingFactoryIsReportedAsAConstructionErrorCarryingTheCause) {

@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "Core/Runtime/Factories/StaticTemplateFactory.h"
+#include "Core/Runtime/Pooling/MemoryPool.h"
 #include "Core/Runtime/Pooling/Static/StaticMemoryPool.h"
 #include "Core/Runtime/Utils/ProfileBlock.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/testing/FrameDriver.h"
 
 namespace Core::Utils {
 namespace {
@@ -54,6 +60,39 @@ TEST(DisposeBlock, ReleasesDisposablesNewestFirstThenPooledItemsNewestFirst) {
     EXPECT_EQ(f.journal, (Journal{"disposed D2", "disposed D1", "despawned B", "despawned A"}));
     EXPECT_EQ(f.loaves.NumActive(), 0);
     EXPECT_EQ(f.rolls.NumInactive(), 1);
+}
+
+// Pooled items that hand themselves back in their Dispose: a plain object and a
+// scene component. Here they only count the calls.
+struct Jar : engine::IDisposable {
+    void Dispose() override { ++disposals; }
+    int disposals = 0;
+};
+class Lid : public engine::MonoBehaviour, public engine::IDisposable {
+public:
+    void Dispose() override { ++disposals; }
+    int disposals = 0;
+};
+
+TEST(DisposeBlock, ADisposableItemIsDisposedInsteadOfDespawnedWhetherPlainOrASceneComponent) {
+    engine::testing::FrameDriver driver;
+    Pooling::Static::StaticMemoryPool<Jar> jars;
+    engine::Prefab lidTemplate("Lid", [](engine::GameObject& root) { root.AddComponent<Lid>(); });
+    Pooling::MemoryPool<Lid> lids;
+    auto resolver = engine::ContainerBuilder().Build();
+    lids.Construct(std::make_shared<Factories::StaticTemplateFactory<Lid>>(lidTemplate, resolver, nullptr),
+                   std::make_shared<Pooling::MemoryPoolSettings>());
+    lids.Initialize();
+
+    auto block = DisposeBlock::Spawn();
+    auto jar = block->Spawn(jars);
+    engine::Ref<Lid> lid = block->Spawn(lids);
+    block->Dispose();
+
+    EXPECT_EQ(jar->disposals, 1);
+    EXPECT_EQ(lid->disposals, 1);
+    EXPECT_EQ(jars.NumActive(), 1) << "the block leaves the return to the item";
+    EXPECT_EQ(lids.NumActive(), 1);
 }
 
 TEST(DisposeBlock, ADisposedBlockIsHandedOutAgainHoldingNothing) {
