@@ -156,6 +156,13 @@ struct ResolverFixture : testing::Test {
         object->SetActive(true);
         return resolver;
     }
+    // A resolver without the start-up check, asked for the camera once; its outcomes land in `statuses`.
+    void RequestCameraDirectly() {
+        auto* resolver = Place({}, false);
+        driver.Step();
+        resolver->RequestPermission(Entry(AndroidPermission::CAMERA, false),
+                                    [this](StatusPermission status) { statuses.push_back(status); });
+    }
     int Requests(const std::string& permission) const {
         int count = 0;
         for (const auto& r : Permission::Requests()) count += r == permission;
@@ -170,6 +177,7 @@ struct ResolverFixture : testing::Test {
     mutable engine::testing::FrameDriver driver;
     AndroidSide android;
     int resolved = 0;
+    std::vector<StatusPermission> statuses;
 };
 
 TEST_F(ResolverFixture, WithNothingCriticalLeftToAskTheCheckEndsInItsFirstFrame) {
@@ -291,11 +299,7 @@ TEST_F(ResolverFixture, APermissionGrantedOnTheSettingsPageEndsTheWait) {
 
 TEST_F(ResolverFixture, TheOutcomeIsReadOnlyOnceTheSystemDialogHasClosed) {
     Permission::ScriptAnswers(Camera, {PermissionAnswer::Deny});
-    auto* resolver = Place({}, false);
-    driver.Step();
-    std::vector<StatusPermission> statuses;
-    resolver->RequestPermission(Entry(AndroidPermission::CAMERA, false),
-                                [&](StatusPermission status) { statuses.push_back(status); });
+    RequestCameraDirectly();
     engine::Application::SetFocus(false);  // the system's dialog is up
     driver.Step(120);
     EXPECT_TRUE(statuses.empty());
@@ -306,24 +310,17 @@ TEST_F(ResolverFixture, TheOutcomeIsReadOnlyOnceTheSystemDialogHasClosed) {
 }
 
 TEST_F(ResolverFixture, ARequestForAGrantedPermissionOnlyLogsItsRequestLine) {
-    auto* resolver = Place({}, false);
-    driver.Step();
-    int reports = 0;
-    resolver->RequestPermission(Entry(AndroidPermission::CAMERA, false), [&](StatusPermission) { ++reports; });
+    RequestCameraDirectly();
     driver.Step(120);
     EXPECT_TRUE(Logged("***** Request : " + Camera));
-    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(statuses.empty());
     EXPECT_TRUE(Permission::Requests().empty());
 }
 
 TEST_F(ResolverFixture, AFailingRationaleQueryCountsAsARationale) {
     JavaBridge::Unregister(AndroidPermissionsResolver::ActivityCompatClass);
     Permission::ScriptAnswers(Camera, {PermissionAnswer::DenyAndDontAskAgain});
-    auto* resolver = Place({}, false);
-    driver.Step();
-    std::vector<StatusPermission> statuses;
-    resolver->RequestPermission(Entry(AndroidPermission::CAMERA, false),
-                                [&](StatusPermission status) { statuses.push_back(status); });
+    RequestCameraDirectly();
     driver.Step(61);
     EXPECT_EQ(statuses, std::vector<StatusPermission>{StatusPermission::Cancel});
     EXPECT_TRUE(driver.logs().Contains(LogType::Warning, "ClassNotFoundException"));
