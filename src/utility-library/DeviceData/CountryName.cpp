@@ -293,8 +293,7 @@ engine::AndroidJavaObject& CountryName::PluginInstance() {
 
 engine::AndroidJavaObject& CountryName::Context() {
     if (!context_) {
-        if (!playerClass_) playerClass_.emplace(engine::AndroidJavaClass(PlayerClassName));
-        if (!activity_) activity_.emplace(playerClass_->GetStatic<engine::AndroidJavaObject>("currentActivity"));
+        if (!activity_) activity_.emplace(AndroidPlayer::CurrentActivity());
         context_.emplace(activity_->Call<engine::AndroidJavaObject>("getApplicationContext"));
     }
     return *context_;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/device/AndroidJavaObject.h"
+#include "utility-library/DeviceData/AndroidPlayer.h"
 
 namespace OstrelCore::Utils::DeviceData {
 
@@ -20,7 +21,7 @@ public:
     // The Java class of the country-helper plug-in.
     static constexpr const char* PluginName = "com.ostrelcore.countryhelper.CountryHelperPlugin";
     // The engine's Android player class, whose static currentActivity is the activity.
-    static constexpr const char* PlayerClassName = "engine.Player";
+    static constexpr const char* PlayerClassName = AndroidPlayer::ClassName;
 
     CountryName();
 
@@ -43,7 +44,6 @@ private:
     std::unordered_map<std::string, std::string> codeToName_;
     std::optional<engine::AndroidJavaObject> pluginClass_;
     std::optional<engine::AndroidJavaObject> pluginInstance_;
-    std::optional<engine::AndroidJavaObject> playerClass_;
     std::optional<engine::AndroidJavaObject> activity_;
     std::optional<engine::AndroidJavaObject> context_;
 };
