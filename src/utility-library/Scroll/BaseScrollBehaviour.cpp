@@ -1,8 +1,10 @@
 #include "utility-library/Scroll/BaseScrollBehaviour.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/DOVirtual.h"
 #include "utility-library/Scroll/Modifiers/ScrollSnappingModifier.h"
 
@@ -157,6 +159,24 @@ std::function<void()> BaseScrollBehaviour::Guarded(std::function<void()> action)
 
 void BaseScrollBehaviour::ForEachView(const std::function<void(IContentView&)>& action) const {
     for (IContentView* view : _contentViews) action(*view);
+}
+
+int BaseScrollBehaviour::NearestItem(bool lastOfEqual) const {
+    int nearest = _currentIdOfObject;
+    float best = FLT_MAX;
+    for (int i = 0; i < static_cast<int>(_childObjects.size()); ++i) {
+        const float distance = DistanceFromCentre(*_childObjects[i]);
+        if (distance < best || (lastOfEqual && distance == best)) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+void BaseScrollBehaviour::HideFarItems() {
+    const float border = _scrollConfiguration->HideObjectBorderPosition();
+    for (const auto& item : _childObjects) item->gameObject()->SetActive(DistanceFromCentre(*item) < border);
 }
 
 void BaseScrollBehaviour::KillTweens() {

@@ -111,6 +111,14 @@ protected:
     // `action`, run only while this behaviour lives.
     std::function<void()> Guarded(std::function<void()> action);
     void ForEachView(const std::function<void(IContentView&)>& action) const;
+    // How far an item stands from the centre (axis distance or angle), for the
+    // current item and the hiding of far ones.
+    virtual float DistanceFromCentre(const engine::Transform& /*item*/) const { return 0.0f; }
+    // The index of the item nearest the centre (the current id when there is
+    // none); of equally near ones the first, or the last with lastOfEqual.
+    int NearestItem(bool lastOfEqual) const;
+    // Each item is active exactly while it is nearer than the hide border.
+    void HideFarItems();
     int ItemCount() const { return static_cast<int>(_contentViews.size()); }
     bool HasItem(int id) const { return id >= 0 && id < ItemCount(); }
 

@@ -1,6 +1,5 @@
 #include "utility-library/Scroll/RoundScrollBehaviour.h"
 
-#include <cfloat>
 #include <cmath>
 #include <functional>
 
@@ -102,23 +101,11 @@ void RoundScrollBehaviour::OnCompleteMove() {
         _roundScrollSnappingModifier->SnappingContent(_currentIdOfObject, Guarded([this] { OnUpdateContentPosition(); }));
 }
 
-void RoundScrollBehaviour::UpdateCurrentId() {
-    int nearest = _currentIdOfObject;
-    float best = FLT_MAX;
-    for (int i = 0; i < static_cast<int>(_childObjects.size()); ++i) {
-        const float distance = std::fabs(AngleOf(*_childObjects[i]));
-        if (distance <= best) {
-            best = distance;
-            nearest = i;
-        }
-    }
-    CurrentIdOfObject(nearest);
-}
+void RoundScrollBehaviour::UpdateCurrentId() { CurrentIdOfObject(NearestItem(true)); }
 
-void RoundScrollBehaviour::TurnOffNeedlessObjects() {
-    const float border = _scrollConfiguration->HideObjectBorderPosition();
-    for (const auto& item : _childObjects) item->gameObject()->SetActive(std::fabs(AngleOf(*item)) < border);
-}
+void RoundScrollBehaviour::TurnOffNeedlessObjects() { HideFarItems(); }
+
+float RoundScrollBehaviour::DistanceFromCentre(const engine::Transform& item) const { return std::fabs(AngleOf(item)); }
 
 void RoundScrollBehaviour::ScrollContentToTargetById(int id, float duration, engine::Ease ease,
                                                      std::function<void()> complete) {

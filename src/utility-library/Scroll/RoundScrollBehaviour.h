@@ -41,6 +41,7 @@ protected:
     void OnCompleteMove() override;
     void TurnOffNeedlessObjects() override;
     void UpdateCurrentId() override;
+    float DistanceFromCentre(const engine::Transform& item) const override;
 
 private:
     static float AngleOf(const engine::Transform& item) { return ScrollDirection::ClampAngle(item.eulerAngles().z); }

@@ -1,6 +1,5 @@
 #include "utility-library/Scroll/ScrollBehaviour.h"
 
-#include <cfloat>
 #include <cmath>
 #include <functional>
 
@@ -140,23 +139,11 @@ void ScrollBehaviour::OnCompleteMove() {
         _scrollSnappingModifierRealize->SnappingContent(_currentIdOfObject, Guarded([this] { OnUpdateContentPosition(); }));
 }
 
-void ScrollBehaviour::UpdateCurrentId() {
-    int nearest = _currentIdOfObject;
-    float best = FLT_MAX;
-    for (int i = 0; i < static_cast<int>(_childObjects.size()); ++i) {
-        const float distance = std::fabs(AxisOf(*_childObjects[i]));
-        if (distance < best) {
-            best = distance;
-            nearest = i;
-        }
-    }
-    CurrentIdOfObject(nearest);
-}
+void ScrollBehaviour::UpdateCurrentId() { CurrentIdOfObject(NearestItem(false)); }
 
-void ScrollBehaviour::TurnOffNeedlessObjects() {
-    const float border = _scrollConfiguration->HideObjectBorderPosition();
-    for (const auto& item : _childObjects) item->gameObject()->SetActive(std::fabs(AxisOf(*item)) < border);
-}
+void ScrollBehaviour::TurnOffNeedlessObjects() { HideFarItems(); }
+
+float ScrollBehaviour::DistanceFromCentre(const engine::Transform& item) const { return std::fabs(AxisOf(item)); }
 
 void ScrollBehaviour::ScrollContentToTargetById(int id, float duration, engine::Ease ease,
                                                 std::function<void()> complete) {

@@ -41,6 +41,7 @@ protected:
     void OnCompleteMove() override;
     void TurnOffNeedlessObjects() override;
     void UpdateCurrentId() override;
+    float DistanceFromCentre(const engine::Transform& item) const override;
 
 private:
     ScrollType Type() const { return _scrollConfiguration->GetScrollType(); }

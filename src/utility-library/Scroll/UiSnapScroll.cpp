@@ -42,13 +42,7 @@ void UiSnapScroll::GoPage(int to) {
     Move(_uiScrollBase->GetId(to));
 }
 
-void UiSnapScroll::StopOnEndDragWait() {
-    if (!_onEndDrag) return;
-    std::optional<engine::CancellationTokenSource> running = std::move(_onEndDrag);
-    _onEndDrag.reset();
-    running->Cancel();
-    running->Dispose();
-}
+void UiSnapScroll::StopOnEndDragWait() { _onEndDrag.Stop(); }
 
 void UiSnapScroll::OnBeginDrag(engine::PointerEventData&) {
     _tweenContent.Kill();
@@ -63,9 +57,7 @@ void UiSnapScroll::OnEndDrag(engine::PointerEventData&) {
         Move(_uiScrollBase->GetId(_uiScrollBase->CurrentId() - step));
         return;
     }
-    StopOnEndDragWait();
-    _onEndDrag.emplace();
-    WaitForLowVelocity(_onEndDrag->Token()).Forget();
+    _onEndDrag.Start([this](engine::CancellationToken token) { return WaitForLowVelocity(token); });
 }
 
 engine::Task<> UiSnapScroll::WaitForLowVelocity(engine::CancellationToken token) {
@@ -74,7 +66,6 @@ engine::Task<> UiSnapScroll::WaitForLowVelocity(engine::CancellationToken token)
         co_await engine::WaitForEndOfFrame(token);
         if (std::fabs(Axis(_rectVelocity)) <= _minThresholdVelocity) break;
     }
-    _onEndDrag.reset();
     Move(_uiScrollBase->CurrentId());
 }
 

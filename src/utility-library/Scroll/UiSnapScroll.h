@@ -5,8 +5,6 @@
 // coast until its speed is at most the lower threshold, checked at every frame's
 // end, and then settles on the current item. Settling tweens the content so the
 // item sits at the view's origin.
-#include <optional>
-
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/input/PointerEventData.h"
@@ -17,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "utility-library/Threading/FrameRoutine.h"
 
 namespace OstrelCore::Utils::Scroll {
 
@@ -40,7 +39,7 @@ public:
     virtual void OnEndDrag(engine::PointerEventData& eventData);
     void OnDestroy() override;
 
-    bool IsWaitingForLowVelocity() const { return _onEndDrag.has_value(); }
+    bool IsWaitingForLowVelocity() const { return _onEndDrag.IsRunning(); }
     const engine::Tween& settlingTween() const { return _tweenContent; }
 
 private:
@@ -49,7 +48,7 @@ private:
     void Unsubscribe();
 
     engine::Ref<UiScrollBase> _uiScrollBase;
-    std::optional<engine::CancellationTokenSource> _onEndDrag;
+    Threading::FrameRoutine _onEndDrag;
     engine::Vector2 _inverseDistance;
     engine::Vector2 _rectVelocity;
     engine::Tween _tweenContent;

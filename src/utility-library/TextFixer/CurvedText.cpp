@@ -9,34 +9,25 @@
 namespace OstrelCore::Utils::TextFixer {
 
 void CurvedText::StartCurveRoutine() {
-    StopCurveRoutine();
-    _curveRoutine.emplace();
-    CurveText(_curveRoutine->Token()).Forget();
+    _curveRoutine.Start([this](engine::CancellationToken token) { return CurveText(token); });
 }
 
-void CurvedText::StopCurveRoutine() {
-    if (!_curveRoutine) return;
-    std::optional<engine::CancellationTokenSource> running = std::move(_curveRoutine);
-    _curveRoutine.reset();
-    running->Cancel();
-    running->Dispose();
-}
+void CurvedText::StopCurveRoutine() { _curveRoutine.Stop(); }
 
 engine::Task<> CurvedText::CurveText(engine::CancellationToken token) {
     _vertexCurve.preWrapMode = engine::WrapMode::Once;
     _vertexCurve.postWrapMode = engine::WrapMode::Once;
-    engine::RichTextLabel& label = *_textComponent;
-    label.SetHavePropertiesChanged(true);
+    const engine::Ref<engine::RichTextLabel> label = _textComponent;
+    label->SetHavePropertiesChanged(true);
     // Wait for a laid-out text with characters. The canvas update may already have
     // rebuilt a changed label this frame, so a fresh mesh with characters counts too.
     while (true) {
-        if (label.havePropertiesChanged()) label.ForceMeshUpdate();
-        if (label.textInfo().characterCount > 0) break;
+        if (label->havePropertiesChanged()) label->ForceMeshUpdate();
+        if (label->textInfo().characterCount > 0) break;
         co_await engine::NextFrame(token);
     }
-    Bend(label);
-    label.UpdateVertexData();
-    _curveRoutine.reset();
+    Bend(*label);
+    label->UpdateVertexData();
 }
 
 void CurvedText::Bend(engine::RichTextLabel& label) {

@@ -5,14 +5,12 @@
 // scale × the number of characters, and turned about its bottom centre to follow
 // the curve's slope. Later changes of the text are not bent unless the routine
 // is started again. A label whose text has no width is left as it is.
-#include <optional>
-
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/render/AnimationCurve.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RichTextLabel.h"
+#include "utility-library/Threading/FrameRoutine.h"
 
 namespace OstrelCore::Utils::TextFixer {
 
@@ -26,7 +24,7 @@ public:
     // Stops a running bend, then starts a new one (its first step runs now).
     void StartCurveRoutine();
     void StopCurveRoutine();
-    bool IsCurving() const { return _curveRoutine.has_value(); }
+    bool IsCurving() const { return _curveRoutine.IsRunning(); }
 
     void OnDisable() override { StopCurveRoutine(); }
 
@@ -34,7 +32,7 @@ private:
     engine::Task<> CurveText(engine::CancellationToken token);
     void Bend(engine::RichTextLabel& label);
 
-    std::optional<engine::CancellationTokenSource> _curveRoutine;
+    Threading::FrameRoutine _curveRoutine;
 };
 
 }  // namespace OstrelCore::Utils::TextFixer

@@ -56,7 +56,7 @@ void ScaleTextFont::OnEnable() {
 void ScaleTextFont::OnDisable() {
     engine::LocalizationManager::OnLocalizeEvent().Remove(_localize);
     if (IsFixingRTL()) lastLanguage.clear();  // nothing was cached: fix again next time
-    StopFix();
+    _fix.Stop();
 }
 
 void ScaleTextFont::Start() {
@@ -113,17 +113,7 @@ void ScaleTextFont::ForceScaleFontSize() {
 }
 
 void ScaleTextFont::FixRTL(std::string newText) {
-    StopFix();
-    _fix.emplace();
-    FixRTLRoutine(std::move(newText), _fix->Token()).Forget();
-}
-
-void ScaleTextFont::StopFix() {
-    if (!_fix) return;
-    std::optional<engine::CancellationTokenSource> running = std::move(_fix);
-    _fix.reset();
-    running->Cancel();
-    running->Dispose();
+    _fix.Start([this, &newText](engine::CancellationToken token) { return FixRTLRoutine(std::move(newText), token); });
 }
 
 engine::Task<> ScaleTextFont::FixRTLRoutine(std::string newText, engine::CancellationToken token) {
@@ -152,7 +142,6 @@ engine::Task<> ScaleTextFont::FixRTLRoutine(std::string newText, engine::Cancell
         co_await engine::NextFrame(token);
     }
     lastText = text->text;
-    _fix.reset();
 }
 
 }  // namespace OstrelCore::Utils::TextFixer

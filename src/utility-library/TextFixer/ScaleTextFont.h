@@ -18,17 +18,16 @@
 //
 // The label is the one set in `text`, or else the Text on the component's own
 // object, looked up when the component wakes and whenever it is needed.
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Event.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "utility-library/TextFixer/LanguagesForScale.h"
+#include "utility-library/Threading/FrameRoutine.h"
 
 namespace OstrelCore::Utils::TextFixer {
 
@@ -52,22 +51,21 @@ public:
     void ForceScaleFontSize();
     // Starts the right-to-left re-wrap of newText into the label (its first step runs now).
     void FixRTL(std::string newText);
-    bool IsFixingRTL() const { return _fix.has_value(); }
+    bool IsFixingRTL() const { return _fix.IsRunning(); }
     static int FixFontSize(int size) { return size > MaxFontSize ? MaxFontSize : size; }
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void OnDestroy() override { StopFix(); }
+    void OnDestroy() override { _fix.Stop(); }
 
 private:
     bool FindLabel();
     void ReadStartValues();
-    void StopFix();
     engine::Task<> FixRTLRoutine(std::string newText, engine::CancellationToken token);
 
-    std::optional<engine::CancellationTokenSource> _fix;
+    Threading::FrameRoutine _fix;
     engine::EventHandle _localize;
 };
 
