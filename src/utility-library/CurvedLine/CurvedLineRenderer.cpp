@@ -24,7 +24,8 @@ bool CurvedLineRenderer::Moved() const {
 }
 
 void CurvedLineRenderer::SetPointsToLine() {
-    if (linePositionsOld.size() != linePositions.size()) linePositionsOld.assign(linePositions.size(), engine::Vector3::zero);
+    if (linePositionsOld.size() != linePositions.size())
+        linePositionsOld.assign(linePositions.size(), engine::Vector3::zero);
     if (!Moved()) return;
     auto* line = GetComponent<engine::LineRenderer>();
     if (!line) return;

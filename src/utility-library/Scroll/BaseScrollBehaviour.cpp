@@ -181,7 +181,8 @@ void BaseScrollBehaviour::HideFarItems() {
 
 void BaseScrollBehaviour::KillTweens() {
     _moveTween.Kill();
-    if (auto* snapping = dynamic_cast<ScrollSnappingModifier*>(_scrollSnappingModifier.get())) snapping->OnStartScroll();
+    if (auto* snapping = dynamic_cast<ScrollSnappingModifier*>(_scrollSnappingModifier.get()))
+        snapping->OnStartScroll();
 }
 
 }  // namespace OstrelCore::Utils::Scroll

@@ -97,8 +97,8 @@ void RoundScrollBehaviour::OnInertialScroll() {
 }
 
 void RoundScrollBehaviour::OnCompleteMove() {
-    if (HasSnapModifier())
-        _roundScrollSnappingModifier->SnappingContent(_currentIdOfObject, Guarded([this] { OnUpdateContentPosition(); }));
+    if (!HasSnapModifier()) return;
+    _roundScrollSnappingModifier->SnappingContent(_currentIdOfObject, Guarded([this] { OnUpdateContentPosition(); }));
 }
 
 void RoundScrollBehaviour::UpdateCurrentId() { CurrentIdOfObject(NearestItem(true)); }

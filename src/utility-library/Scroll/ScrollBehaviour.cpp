@@ -135,8 +135,9 @@ void ScrollBehaviour::OnInertialScroll() {
 }
 
 void ScrollBehaviour::OnCompleteMove() {
-    if (HasSnapModifier())
-        _scrollSnappingModifierRealize->SnappingContent(_currentIdOfObject, Guarded([this] { OnUpdateContentPosition(); }));
+    if (!HasSnapModifier()) return;
+    _scrollSnappingModifierRealize->SnappingContent(_currentIdOfObject,
+                                                    Guarded([this] { OnUpdateContentPosition(); }));
 }
 
 void ScrollBehaviour::UpdateCurrentId() { CurrentIdOfObject(NearestItem(false)); }

@@ -17,7 +17,8 @@ float Extreme(const ScrollDirection::Comparer& comparer, const ScrollObjects& it
 }  // namespace
 
 float ScrollDirection::GetObjectPosition(const Comparer& comparer, const ScrollObjects& items, ScrollType type) const {
-    return Extreme(comparer, items, [type](const engine::Transform& t) { return GetCurrentVector(t.position(), type); });
+    return Extreme(comparer, items,
+                   [type](const engine::Transform& t) { return GetCurrentVector(t.position(), type); });
 }
 
 float ScrollDirection::GetObjectRotation(const Comparer& comparer, const ScrollObjects& items) const {

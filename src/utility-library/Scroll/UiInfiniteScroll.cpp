@@ -33,7 +33,8 @@ void UiInfiniteScroll::UpdateChild(int index, bool positiveDirection) {
     engine::RectTransform& item = *_uiScrollBase->Items()[index];
     _newPosition = item.anchoredPosition();
     const float distance = _uiScrollBase->DistanceEdge();
-    PositionsAxis::GetAxisProp(_newPosition, _uiScrollBase->GetScrollType()) += positiveDirection ? -distance : distance;
+    float& axis = PositionsAxis::GetAxisProp(_newPosition, _uiScrollBase->GetScrollType());
+    axis += positiveDirection ? -distance : distance;
     item.SetAnchoredPosition(_newPosition);
 }
 

@@ -17,6 +17,7 @@ void UiSnapScroll::InitScroll() {
     _scrollContent = _scrollView->content;
     _uiScrollBase->BeginDrag.Add(this, &UiSnapScroll::OnBeginDrag);
     _uiScrollBase->EndDrag.Add(this, &UiSnapScroll::OnEndDrag);
+    _autoCorrect.Kill();
     if (_autoCorrectOnInit) _autoCorrect = engine::DOVirtual::DelayedCall(0.2f, [this] { GoPage(0); }, true);
 }
 

@@ -234,6 +234,23 @@ TEST_F(LinearCarousel, SnappingSettlesTheCurrentItemOnTheCentreAfterADrag) {
     EXPECT_GE(views[0]->started, 1);
 }
 
+TEST_F(LinearCarousel, SnappingUsesTheConfiguredEase) {
+    const std::pair<engine::Ease, float> cases[] = {{engine::Ease::Linear, 0.5f}, {engine::Ease::InQuad, 0.25f}};
+    for (auto [ease, share] : cases) {
+        views.clear();
+        auto behaviour = Behaviour(Build<Scroll>(7, [ease = ease](BaseScrollConfiguration& config) {
+            config.isScrollSnapping = true;
+            config._snapAnimationDurationClampValue = 0.1f;
+            config._animationCurveEase = ease;
+        }));
+        root->SetPosition({-4, 0, 0});  // item 1 one unit from the centre: a snap of 0.1 s
+        dynamic_cast<IPauseScrollBehaviour&>(*behaviour).OnPauseScroll(false);
+        driver.Step(3);
+        EXPECT_NEAR(root->position().x, -4 - share, 1e-3f) << static_cast<int>(ease);
+        engine::Object::DestroyImmediate(carousel);
+    }
+}
+
 TEST_F(LinearCarousel, ScrollingToAnItemBringsItToTheOriginOnEveryAxis) {
     auto behaviour = Behaviour(Seven());
     root->SetPosition({0, 2, 3});
