@@ -1,6 +1,7 @@
 #include "utility-library/Prefs/Serialization/Plist.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,54 @@ TEST(Plist, DatesReadBackAsTheSameInstant) {
     EXPECT_EQ(read.As<engine::DateTime>().ToUniversalTime().Ticks(), date.Ticks());
     EXPECT_EQ(read.As<engine::DateTime>().Kind(), DateTimeKind::Local);
 }
+
+std::vector<std::uint8_t> DateObject(double seconds) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &seconds, 8);
+    std::vector<std::uint8_t> object{0x33};
+    for (int i = 7; i >= 0; --i) object.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    return object;
+}
+
+struct DateCase {
+    const char* name;
+    double seconds;             // since 2001-01-01 in universal time, as stored
+    engine::DateTime expected;  // universal time
+};
+
+class PlistDates : public testing::TestWithParam<DateCase> {};
+
+TEST_P(PlistDates, ReadToTheTick) {
+    const DynamicValue read = Plist::Decode(File({DateObject(GetParam().seconds)}));
+    EXPECT_EQ(read.As<engine::DateTime>().ToUniversalTime().Ticks(), GetParam().expected.Ticks());
+}
+
+engine::DateTime Utc(int year, int month, int day, int hour, int minute, int second, std::int64_t ticks = 0) {
+    return engine::DateTime(engine::DateTime(year, month, day, hour, minute, second, DateTimeKind::Utc).Ticks() + ticks,
+                            DateTimeKind::Utc);
+}
+
+// Seconds of a date since 2001 with a fraction that a double holds exactly there.
+double SecondsOf(const engine::DateTime& whole, double fraction) {
+    return static_cast<double>((whole.Ticks() - Utc(2001, 1, 1, 0, 0, 0).Ticks()) / 10'000'000) + fraction;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, PlistDates,
+    testing::Values(DateCase{"OneTickAfter", 1e-7, Utc(2001, 1, 1, 0, 0, 0, 1)},
+                    DateCase{"OnePointSeven", 1.7, Utc(2001, 1, 1, 0, 0, 1, 7'000'000)},
+                    DateCase{"RoundedToTheNearestTick", 0.123456789, Utc(2001, 1, 1, 0, 0, 0, 1'234'568)},
+                    DateCase{"QuarterBefore", -0.25, Utc(2000, 12, 31, 23, 59, 59, 7'500'000)},
+                    DateCase{"OnePointSevenBefore", -1.7, Utc(2000, 12, 31, 23, 59, 58, 3'000'000)},
+                    DateCase{"Microseconds2010", SecondsOf(Utc(2010, 6, 1, 12, 0, 0), 0.000001),
+                             Utc(2010, 6, 1, 12, 0, 0, 10)},
+                    DateCase{"HalfSecond1900", SecondsOf(Utc(1900, 3, 1, 8, 0, 0), 0.5), Utc(1900, 3, 1, 8, 0, 0, 5'000'000)},
+                    DateCase{"QuarterSecond2300", SecondsOf(Utc(2300, 7, 4, 0, 0, 0), 0.25),
+                             Utc(2300, 7, 4, 0, 0, 0, 2'500'000)},
+                    DateCase{"EarlyInYearOne", SecondsOf(Utc(1, 1, 2, 0, 0, 0), 0), Utc(1, 1, 2, 0, 0, 0)},
+                    DateCase{"LateInYear9999", SecondsOf(Utc(9999, 12, 30, 23, 59, 59), 0.5),
+                             Utc(9999, 12, 30, 23, 59, 59, 5'000'000)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Plist, UnsupportedKindsRaiseWithTheValuesText) {
     try {
