@@ -216,15 +216,22 @@ private:
         return std::move(v.As<std::u16string>());
     }
 
-    // The type of a record type's names: the first resolution holds for the message.
-    const engine::TypeInfo& ResolveType(const std::u16string& module, const std::u16string& fullName) {
-        if (auto it = types_.find(fullName); it != types_.end()) return *it->second;
+    // The registered type of a pair of names, or null: the first resolution of a
+    // name holds for the message.
+    const engine::TypeInfo* FindType(const std::u16string& module, const std::u16string& fullName) {
+        if (auto it = types_.find(fullName); it != types_.end()) return it->second;
         const engine::TypeInfo* type = engine::TypeRegistry::Find(ToUtf8(module), ToUtf8(fullName));
+        types_.emplace(fullName, type);
+        return type;
+    }
+
+    // Only creatable record types are made from a file.
+    const engine::TypeInfo& RecordType(const std::u16string& module, const std::u16string& fullName) {
+        const engine::TypeInfo* type = FindType(module, fullName);
         if (type == nullptr || type->IsEnum() || !type->CanCreate()) {
             throw BinMsgException("The record type " + ToUtf8(fullName) + " of " + ToUtf8(module) +
                                   " cannot be resolved.");
         }
-        types_.emplace(fullName, type);
         return *type;
     }
 
@@ -235,7 +242,7 @@ private:
         const std::int32_t fields = StructureInt();
         if (fields < 0) throw BinMsgException("A record object has a negative field count.");
         in_.NeedItems(static_cast<std::uint64_t>(fields), 2);
-        const engine::TypeInfo& type = ResolveType(module, fullName);
+        const engine::TypeInfo& type = RecordType(module, fullName);
         engine::TypedObject made = type.CreateInstance();
         auto record = std::make_shared<RecordObject>(type, std::move(made.object));
         for (std::int32_t i = 0; i < fields; ++i) {
@@ -289,8 +296,12 @@ private:
             case 32: {
                 std::u16string module = NameString("type's module name");
                 std::u16string fullName = NameString("type's full name");
-                ResolveType(module, fullName);
-                return ElementType::Named(ValueKind::Record, std::move(module), std::move(fullName));
+                // Enumerations have no code: their elements are written as null.
+                const engine::TypeInfo* type = FindType(module, fullName);
+                const bool isEnum = type != nullptr && type->IsEnum();
+                if (!isEnum) RecordType(module, fullName);
+                return ElementType::Named(isEnum ? ValueKind::Opaque : ValueKind::Record, std::move(module),
+                                          std::move(fullName));
             }
             case 48: return ElementType::Of(ValueKind::String);
             case 49: return ElementType::Of(ValueKind::Map);
