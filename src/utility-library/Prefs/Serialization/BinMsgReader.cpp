@@ -1,6 +1,7 @@
 // The reader of tagged binary messages. It reads everything the writer writes
 // and a few forms the writer never produces, so that foreign and damaged files
 // behave in a fixed way: unknown tags and element codes read as null.
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -400,10 +401,14 @@ private:
                     if (length < 0) throw BinMsgException("An array has a negative dimension length.");
                     lengths.push_back(length);
                 }
-                std::uint64_t count = 1;
-                for (std::int32_t length : lengths) {
-                    count *= static_cast<std::uint64_t>(length);
-                    in_.NeedItems(count, 1);  // each element takes a byte at least
+                // Each element takes a byte at least. The products of the leading
+                // lengths bound the count from below unless a later length is 0.
+                if (std::find(lengths.begin(), lengths.end(), 0) == lengths.end()) {
+                    std::uint64_t count = 1;
+                    for (std::int32_t length : lengths) {
+                        count *= static_cast<std::uint64_t>(length);
+                        in_.NeedItems(count, 1);
+                    }
                 }
                 TypedArray array(RequiredType(in_.U8()), std::move(lengths));
                 for (std::size_t i = 0; i < array.Count(); ++i) Store(array, i, Read());

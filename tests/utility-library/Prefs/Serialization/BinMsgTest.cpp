@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeRegistry.h"
+#include "utility-library/Prefs/Serialization/ExpectError.h"
 #include "utility-library/Prefs/Serialization/HexBytes.h"
 #include "utility-library/Prefs/Serialization/RecordObject.h"
 #include "utility-library/Prefs/Serialization/TypedArray.h"
@@ -273,6 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ReservedElementCodeIsNull", Hex("63 24"), DynamicValue()},
         ReadCase{"AsciiByteAbove127IsQuestionMark", Hex("22 61 E9"), DynamicValue("a?")},
         ReadCase{"LaterEqualKeyReplaces", Hex("C2 21 61 07 01 1C 00 07 02"), DynamicMap{{"a", 2}}},
+        ReadCase{"EmptyInnerDimensionAtTheEnd", Hex("62 21 07 00 00"),
+                 TypedArray(ElementType::Any(), std::vector<std::int32_t>{2, 0})},
         ReadCase{"ArrayByTypeDescriptor", Hex("62 0C 0C 01 00 00 00 00 00 00 00 0C 02 00 00 00 00 00 00 00"),
                  TypedArray::Of(ElementType::Of(ValueKind::Int64), {std::int64_t{1}, std::int64_t{2}})}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -466,14 +469,7 @@ struct BadInput {
 class BinMsgRejects : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BinMsgRejects, WithItsError) {
-    try {
-        BinMsg::Decode(GetParam().bytes);
-        ADD_FAILURE() << "read without an error";
-    } catch (const BinMsgException& e) {
-        if (GetParam().message) {
-            EXPECT_STREQ(e.what(), GetParam().message);
-        }
-    }
+    Testing::ExpectError<BinMsgException>([] { BinMsg::Decode(GetParam().bytes); }, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

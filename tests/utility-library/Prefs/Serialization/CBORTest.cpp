@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "utility-library/Prefs/Serialization/ExpectError.h"
 #include "utility-library/Prefs/Serialization/HexBytes.h"
 #include "utility-library/Prefs/Serialization/ValuePrinter.h"
 
@@ -179,14 +180,7 @@ struct BadInput {
 class CborRejects : public testing::TestWithParam<BadInput> {};
 
 TEST_P(CborRejects, WithItsError) {
-    try {
-        CBOR::Decode(GetParam().bytes);
-        ADD_FAILURE() << "read without an error";
-    } catch (const CborException& e) {
-        if (GetParam().message) {
-            EXPECT_STREQ(e.what(), GetParam().message);
-        }
-    }
+    Testing::ExpectError<CborException>([] { CBOR::Decode(GetParam().bytes); }, GetParam().message);
 }
 
 std::vector<std::uint8_t> Repeated(std::uint8_t byte, std::size_t count, std::vector<std::uint8_t> tail = {0x01}) {

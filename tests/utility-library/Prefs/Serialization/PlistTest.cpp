@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "utility-library/Prefs/Serialization/ExpectError.h"
 #include "utility-library/Prefs/Serialization/HexBytes.h"
 #include "utility-library/Prefs/Serialization/ValuePrinter.h"
 
@@ -167,14 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Plist, UnsupportedKindsRaiseWithTheValuesText) {
-    try {
-        Plist::Encode(DynamicList{Vector2{1, 2}});
-        FAIL();
-    } catch (const PlistException& e) {
-        EXPECT_EQ(std::string(e.what()), "Not found type for: (1, 2)");
-    }
-    EXPECT_THROW(Plist::Encode(DynamicMap{{1, "x"}}), PlistException);
-    EXPECT_THROW(Plist::Encode(TypedArray::Floats({1.0f})), PlistException);
+    Testing::ExpectError<PlistException>([] { Plist::Encode(DynamicList{Vector2{1, 2}}); }, "Not found type for: (1, 2)");
+    Testing::ExpectError<PlistException>([] { Plist::Encode(TypedArray::Floats({1.0f})); },
+                                         "Not found type for: array of 1 32-bit float elements");
+    Testing::ExpectError<PlistException>([] { Plist::Encode(DynamicMap{{1, "x"}}); },
+                                         "A property list dictionary key must be a string, not a signed 32-bit integer.");
 }
 
 TEST(Plist, ShortInputDecodesAsNull) {
@@ -210,11 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadFile {
     const char* name;
     std::vector<std::uint8_t> bytes;
+    const char* message = nullptr;  // checked where the error has a fixed text
 };
 
 class PlistRejects : public testing::TestWithParam<BadFile> {};
 
-TEST_P(PlistRejects, WithItsError) { EXPECT_THROW(Plist::Decode(GetParam().bytes), PlistException); }
+TEST_P(PlistRejects, WithItsError) {
+    Testing::ExpectError<PlistException>([] { Plist::Decode(GetParam().bytes); }, GetParam().message);
+}
 
 std::vector<std::uint8_t> WithTrailerByte(std::vector<std::uint8_t> file, std::size_t fromEnd, std::uint8_t b) {
     file[file.size() - fromEnd] = b;
@@ -239,14 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"OffsetTablePastTheEnd", WithTrailerByte(File({Hex("10 01")}), 1, 0xF0)},
         BadFile{"ObjectCountLargerThanTable", WithTrailerByte(File({Hex("10 01")}), 17, 0x7F)},
         BadFile{"ReferencePastTheTable", File({Hex("A1 05")})},
-        BadFile{"ArrayContainingItself", File({Hex("A1 00")})},
+        BadFile{"ArrayContainingItself", File({Hex("A1 00")}), "The property list has a reference cycle."},
         BadFile{"TwoArraysInACycle", File({Hex("A1 01"), Hex("A1 00")})},
-        BadFile{"KeyThatIsNotAString", File({Hex("10 01"), Hex("D1 00 00")})},
-        BadFile{"TruncatedString", File({Hex("5F 10 40 61 62")})},
+        BadFile{"KeyThatIsNotAString", File({Hex("10 01"), Hex("D1 00 00")}), "A dictionary key is not a string."},
+        BadFile{"TruncatedString", File({Hex("5F 10 40 61 62")}), "The input announces 64 items but holds only 35 more bytes."},
         BadFile{"CountLargerThanTheFile", File({Hex("AF 12 7F FF FF FF")})},
         BadFile{"TwoByteReal", File({Hex("21 3C 00")})},
-        BadFile{"DateOutOfRange", File({Hex("33 7F F0 00 00 00 00 00 00")})},
-        BadFile{"SharedArraysExpandingBeyondTheFile", Expanding()}),
+        BadFile{"DateOutOfRange", File({Hex("33 7F F0 00 00 00 00 00 00")}), "A date outside the years 1 to 9999."},
+        BadFile{"SharedArraysExpandingBeyondTheFile", Expanding(), "The property list expands far beyond its size."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Plist, DeepNestingRaises) {
