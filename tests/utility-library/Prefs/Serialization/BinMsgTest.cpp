@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 TypedArray::Of(ElementType::Of(ValueKind::Quaternion), {Quaternion(0, 0, 0, 1)}),
                                 TypedArray::Of(ElementType::Of(ValueKind::Bounds), {Bounds()}),
                                 TypedArray::Of(ElementType::Of(ValueKind::Map), {DynamicMap{{"k", 1}}}),
-                                TypedArray::Of(ElementType::Of(ValueKind::List), {DynamicList{1}}),
+                                TypedArray::Of(ElementType::Of(ValueKind::List), {DynamicValue(DynamicList{1})}),
                                 TypedArray::Of(ElementType::Of(ValueKind::Queue), {DynamicQueue()}),
                                 TypedArray::Of(ElementType::Of(ValueKind::Stack), {DynamicStack()}),
                                 TypedArray::Of(ElementType::ArrayOf(ElementType::Of(ValueKind::Int32), 2),
