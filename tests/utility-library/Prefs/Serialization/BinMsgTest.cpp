@@ -276,6 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LaterEqualKeyReplaces", Hex("C2 21 61 07 01 1C 00 07 02"), DynamicMap{{"a", 2}}},
         ReadCase{"EmptyInnerDimensionAtTheEnd", Hex("62 21 07 00 00"),
                  TypedArray(ElementType::Any(), std::vector<std::int32_t>{2, 0})},
+        ReadCase{"EmptyDimensionAfterHugeOnes", Hex("7F FF FF FF 23 09 FF FF FF 7F 09 FF FF FF 7F 07 00 00"),
+                 TypedArray(ElementType::Any(), std::vector<std::int32_t>{0x3FFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0})},
         ReadCase{"ArrayByTypeDescriptor", Hex("62 0C 0C 01 00 00 00 00 00 00 00 0C 02 00 00 00 00 00 00 00"),
                  TypedArray::Of(ElementType::Of(ValueKind::Int64), {std::int64_t{1}, std::int64_t{2}})}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -96,6 +96,8 @@ TEST(TypedArray, ChecksItsElementTypeAndStartsWithDefaults) {
     EXPECT_THROW(TypedArray::Of(ElementType::ArrayOf(ElementType::Of(ValueKind::Int32), 2), {TypedArray::Ints({1})}),
                  engine::InvalidCastException);  // a one-dimensional array in a two-dimensional slot
     EXPECT_THROW(TypedArray(ElementType::Any(), std::vector<std::int32_t>{-1}), engine::ArgumentOutOfRangeException);
+    EXPECT_EQ(TypedArray(ElementType::Any(), std::vector<std::int32_t>{0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0}).Count(), 0u)
+        << "an empty dimension empties the array, however long the others";
 }
 
 // One more level around `inner`, of each container kind in turn.
