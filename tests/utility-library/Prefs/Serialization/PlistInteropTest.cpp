@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -121,17 +122,21 @@ DynamicValue Corpus() {
     };
 }
 
-TEST(PlistInterop, WhatLibplistWritesWeRead) {
-    const LibPlist& lib = LibPlist::Get();
-    plist_t root = ToPlist(lib, Corpus());
+// The binary form libplist writes for the tree, which it frees.
+std::vector<std::uint8_t> WrittenByLibplist(const LibPlist& lib, plist_t root) {
     char* bin = nullptr;
     std::uint32_t length = 0;
     lib.plist_to_bin(root, &bin, &length);
     lib.plist_free(root);
-    ASSERT_NE(bin, nullptr);
-    const std::vector<std::uint8_t> bytes(bin, bin + length);
+    if (bin == nullptr) throw std::runtime_error("libplist wrote nothing");
+    std::vector<std::uint8_t> bytes(bin, bin + length);
     lib.plist_to_bin_free(bin);
-    EXPECT_EQ(Plist::Decode(bytes), Corpus());
+    return bytes;
+}
+
+TEST(PlistInterop, WhatLibplistWritesWeRead) {
+    const LibPlist& lib = LibPlist::Get();
+    EXPECT_EQ(Plist::Decode(WrittenByLibplist(lib, ToPlist(lib, Corpus()))), Corpus());
 }
 
 TEST(PlistInterop, WhatWeWriteLibplistReads) {
@@ -176,14 +181,7 @@ TEST(PlistInterop, DatesLibplistWritesReadToTheTick) {
                                  -2'000'000'000, 2'147'483'647}) {
         for (std::int32_t micros : {0, 1, 123'456, 500'000, 999'999}) {
             SCOPED_TRACE(testing::Message() << seconds << " s " << micros << " us");
-            plist_t date = lib.plist_new_date(seconds, micros);
-            char* bin = nullptr;
-            std::uint32_t length = 0;
-            lib.plist_to_bin(date, &bin, &length);
-            lib.plist_free(date);
-            ASSERT_NE(bin, nullptr);
-            const std::vector<std::uint8_t> bytes(bin, bin + length);
-            lib.plist_to_bin_free(bin);
+            const auto bytes = WrittenByLibplist(lib, lib.plist_new_date(seconds, micros));
             ASSERT_EQ(bytes[8], 0x33);
             std::uint64_t bits = 0;
             for (int i = 9; i < 17; ++i) bits = (bits << 8) | bytes[static_cast<std::size_t>(i)];
