@@ -1,6 +1,7 @@
 // The reader of tagged binary messages. It reads everything the writer writes
 // and a few forms the writer never produces, so that foreign and damaged files
 // behave in a fixed way: unknown tags and element codes read as null.
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -216,15 +217,22 @@ private:
         return std::move(v.As<std::u16string>());
     }
 
-    // The type of a record type's names: the first resolution holds for the message.
-    const engine::TypeInfo& ResolveType(const std::u16string& module, const std::u16string& fullName) {
-        if (auto it = types_.find(fullName); it != types_.end()) return *it->second;
+    // The registered type of a pair of names, or null: the first resolution of a
+    // name holds for the message.
+    const engine::TypeInfo* FindType(const std::u16string& module, const std::u16string& fullName) {
+        if (auto it = types_.find(fullName); it != types_.end()) return it->second;
         const engine::TypeInfo* type = engine::TypeRegistry::Find(ToUtf8(module), ToUtf8(fullName));
+        types_.emplace(fullName, type);
+        return type;
+    }
+
+    // Only creatable record types are made from a file.
+    const engine::TypeInfo& RecordType(const std::u16string& module, const std::u16string& fullName) {
+        const engine::TypeInfo* type = FindType(module, fullName);
         if (type == nullptr || type->IsEnum() || !type->CanCreate()) {
             throw BinMsgException("The record type " + ToUtf8(fullName) + " of " + ToUtf8(module) +
                                   " cannot be resolved.");
         }
-        types_.emplace(fullName, type);
         return *type;
     }
 
@@ -235,7 +243,7 @@ private:
         const std::int32_t fields = StructureInt();
         if (fields < 0) throw BinMsgException("A record object has a negative field count.");
         in_.NeedItems(static_cast<std::uint64_t>(fields), 2);
-        const engine::TypeInfo& type = ResolveType(module, fullName);
+        const engine::TypeInfo& type = RecordType(module, fullName);
         engine::TypedObject made = type.CreateInstance();
         auto record = std::make_shared<RecordObject>(type, std::move(made.object));
         for (std::int32_t i = 0; i < fields; ++i) {
@@ -289,8 +297,12 @@ private:
             case 32: {
                 std::u16string module = NameString("type's module name");
                 std::u16string fullName = NameString("type's full name");
-                ResolveType(module, fullName);
-                return ElementType::Named(ValueKind::Record, std::move(module), std::move(fullName));
+                // Enumerations have no code: their elements are written as null.
+                const engine::TypeInfo* type = FindType(module, fullName);
+                const bool isEnum = type != nullptr && type->IsEnum();
+                if (!isEnum) RecordType(module, fullName);
+                return ElementType::Named(isEnum ? ValueKind::Opaque : ValueKind::Record, std::move(module),
+                                          std::move(fullName));
             }
             case 48: return ElementType::Of(ValueKind::String);
             case 49: return ElementType::Of(ValueKind::Map);
@@ -389,10 +401,14 @@ private:
                     if (length < 0) throw BinMsgException("An array has a negative dimension length.");
                     lengths.push_back(length);
                 }
-                std::uint64_t count = 1;
-                for (std::int32_t length : lengths) {
-                    count *= static_cast<std::uint64_t>(length);
-                    in_.NeedItems(count, 1);  // each element takes a byte at least
+                // Each element takes a byte at least. The products of the leading
+                // lengths bound the count from below unless a later length is 0.
+                if (std::find(lengths.begin(), lengths.end(), 0) == lengths.end()) {
+                    std::uint64_t count = 1;
+                    for (std::int32_t length : lengths) {
+                        count *= static_cast<std::uint64_t>(length);
+                        in_.NeedItems(count, 1);
+                    }
                 }
                 TypedArray array(RequiredType(in_.U8()), std::move(lengths));
                 for (std::size_t i = 0; i < array.Count(); ++i) Store(array, i, Read());

@@ -191,8 +191,12 @@ private:
             case 25: return in_.Big(2);
             case 26: return in_.Big(4);
             case 27: return in_.Big(8);
-            default: throw CborException("Malformed CBOR head: additional information " + std::to_string(ai) + ".");
+            default: Reserved(ai);
         }
+    }
+
+    [[noreturn]] static void Reserved(unsigned ai) {
+        throw CborException("Malformed CBOR head: additional information " + std::to_string(ai) + ".");
     }
 
     static DynamicValue Unsigned(std::uint64_t n) {
@@ -295,7 +299,13 @@ private:
             case 21: return true;
             case 22:
             case 23: return {};
-            case 24: return Reference(in_.U8());
+            case 24: {
+                // Two-byte simple values below 32 are malformed, except 20 to 31: the
+                // writer's form of ring distances that do not fit in one byte.
+                const std::uint8_t n = in_.U8();
+                if (n < 20) throw CborException("Malformed CBOR simple value: " + std::to_string(n) + " in two bytes.");
+                return Reference(n);
+            }
             case 25: return HalfToFloat(static_cast<std::uint16_t>(in_.Big(2)));
             case 26: {
                 const auto bits = static_cast<std::uint32_t>(in_.Big(4));
@@ -309,7 +319,8 @@ private:
                 std::memcpy(&d, &bits, 8);
                 return d;
             }
-            default: return {};  // reserved simple values and a stray break
+            case 31: throw CborException("A break outside an indefinite-length item.");
+            default: Reserved(ai);
         }
     }
 

@@ -38,10 +38,16 @@ double SecondsSince2001(const DateTime& value) {
 }
 
 std::optional<DateTime> FromSecondsSince2001(double seconds) {
-    if (!std::isfinite(seconds)) return std::nullopt;
-    const double ticks = seconds * static_cast<double>(TimeSpan::TicksPerSecond) + static_cast<double>(kTicks2001);
-    if (ticks < 0 || ticks >= static_cast<double>(DateTime::MaxTicks)) return std::nullopt;
-    return DateTime(static_cast<std::int64_t>(std::round(ticks)), DateTimeKind::Utc).ToLocalTime();
+    // The years 1 to 9999 lie within 4e11 seconds of 2001. The whole seconds and
+    // the fraction become ticks separately, in integers: a double of the ticks
+    // since year 1 would be 128 ticks coarse.
+    if (!(std::fabs(seconds) < 4e11)) return std::nullopt;  // NaN and infinities too
+    const double whole = std::floor(seconds);
+    const double fraction = seconds - whole;  // exact
+    const std::int64_t ticks = kTicks2001 + static_cast<std::int64_t>(whole) * TimeSpan::TicksPerSecond +
+                               std::llround(fraction * static_cast<double>(TimeSpan::TicksPerSecond));
+    if (ticks < 0 || ticks > DateTime::MaxTicks) return std::nullopt;
+    return DateTime(ticks, DateTimeKind::Utc).ToLocalTime();
 }
 
 }  // namespace OstrelCore::Utils::Prefs::Serialization

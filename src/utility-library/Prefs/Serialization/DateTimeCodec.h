@@ -18,8 +18,9 @@ engine::DateTime FromSecondsSince1980(std::uint32_t seconds);
 
 // Whole seconds since 2001-01-01 00:00:00 UTC, rounded toward negative infinity.
 double SecondsSince2001(const engine::DateTime& value);
-// 2001-01-01 00:00:00 UTC plus the seconds, as local time; nothing when the
-// result lies outside the years 1 to 9999 or the seconds are not finite.
+// 2001-01-01 00:00:00 UTC plus the seconds, to the tick nearest their exact
+// value, as local time; nothing when the result lies outside the years 1 to
+// 9999 or the seconds are not finite.
 std::optional<engine::DateTime> FromSecondsSince2001(double seconds);
 
 }  // namespace OstrelCore::Utils::Prefs::Serialization

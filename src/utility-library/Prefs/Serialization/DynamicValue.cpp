@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Exceptions.h"
 #include "utility-library/Prefs/Serialization/RecordObject.h"
@@ -48,16 +51,131 @@ const char* ToString(ValueKind kind) {
 
 // ---- Boxes -----------------------------------------------------------------
 
-DynamicList* CloneBoxed(const DynamicList& value) { return new DynamicList(value); }
-DynamicMap* CloneBoxed(const DynamicMap& value) { return new DynamicMap(value); }
-DynamicQueue* CloneBoxed(const DynamicQueue& value) { return new DynamicQueue(value); }
-DynamicStack* CloneBoxed(const DynamicStack& value) { return new DynamicStack(value); }
-TypedArray* CloneBoxed(const TypedArray& value) { return new TypedArray(value); }
-void DestroyBoxed(DynamicList* value) noexcept { delete value; }
-void DestroyBoxed(DynamicMap* value) noexcept { delete value; }
-void DestroyBoxed(DynamicQueue* value) noexcept { delete value; }
-void DestroyBoxed(DynamicStack* value) noexcept { delete value; }
-void DestroyBoxed(TypedArray* value) noexcept { delete value; }
+// Copying and destroying a container recurse once per level of nesting. The
+// readers never build more than kMaxNestingDepth levels, but an application can
+// build any depth, so past kInlineLevels the work is queued instead and done by
+// the outermost call, a level at a time: the stack stays shallow whatever the depth.
+namespace {
+
+constexpr int kInlineLevels = 64;
+
+template <class T>
+struct PendingCopy {
+    const T* from;
+    T* to;
+};
+using AnyPendingCopy = std::variant<PendingCopy<DynamicList>, PendingCopy<DynamicMap>, PendingCopy<DynamicQueue>,
+                                    PendingCopy<DynamicStack>, PendingCopy<TypedArray>>;
+using AnyPendingDelete = std::variant<DynamicList*, DynamicMap*, DynamicQueue*, DynamicStack*, TypedArray*>;
+
+// The queues live on the outermost call's stack; these only point to them.
+thread_local int copyLevels = 0;
+thread_local std::vector<AnyPendingCopy>* pendingCopies = nullptr;
+thread_local int deleteLevels = 0;
+thread_local std::vector<AnyPendingDelete>* pendingDeletes = nullptr;
+
+template <class T>
+T* NewEmpty() {
+    if constexpr (std::is_same_v<T, TypedArray>) {
+        return new TypedArray(ElementType::Any(), std::vector<std::int32_t>{0});
+    } else {
+        return new T();
+    }
+}
+
+// One more level for as long as it lives.
+class Level {
+public:
+    explicit Level(int& levels) noexcept : levels_(++levels) {}
+    ~Level() { --levels_; }
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+private:
+    int& levels_;
+};
+
+// The outermost call: owns the queue while it lives.
+template <class Pending>
+class Outermost {
+public:
+    Outermost(int& levels, std::vector<Pending>*& active) noexcept : levels_(levels), active_(active) {
+        levels_ = 1;
+        active_ = &queue_;
+    }
+    ~Outermost() {
+        levels_ = 0;
+        active_ = nullptr;
+    }
+    Outermost(const Outermost&) = delete;
+    Outermost& operator=(const Outermost&) = delete;
+
+    // Runs `work` on each queued item, including those queued meanwhile.
+    template <class F>
+    void Drain(F work) {
+        while (!queue_.empty()) {
+            const Pending next = queue_.back();
+            queue_.pop_back();
+            std::visit(work, next);
+        }
+    }
+
+private:
+    int& levels_;
+    std::vector<Pending>*& active_;
+    std::vector<Pending> queue_;
+};
+
+template <class T>
+T* Clone(const T& value) {
+    if (copyLevels >= kInlineLevels) {
+        // An empty container now, filled once the levels above it are done.
+        std::unique_ptr<T> empty(NewEmpty<T>());
+        pendingCopies->push_back(PendingCopy<T>{&value, empty.get()});
+        return empty.release();
+    }
+    if (copyLevels > 0) {
+        Level level(copyLevels);
+        return new T(value);
+    }
+    Outermost<AnyPendingCopy> outermost(copyLevels, pendingCopies);
+    std::unique_ptr<T> copy(new T(value));  // on an error, takes the partly filled containers with it
+    outermost.Drain([](const auto& pending) { *pending.to = *pending.from; });
+    return copy.release();
+}
+
+template <class T>
+void Destroy(T* value) noexcept {
+    if (deleteLevels >= kInlineLevels) {
+        try {
+            pendingDeletes->push_back(value);
+            return;
+        } catch (...) {
+            // No memory to queue it: destroy it here after all.
+        }
+    }
+    if (deleteLevels > 0) {
+        Level level(deleteLevels);
+        delete value;
+        return;
+    }
+    Outermost<AnyPendingDelete> outermost(deleteLevels, pendingDeletes);
+    delete value;
+    outermost.Drain([](auto* pending) { delete pending; });
+}
+
+}  // namespace
+
+DynamicList* CloneBoxed(const DynamicList& value) { return Clone(value); }
+DynamicMap* CloneBoxed(const DynamicMap& value) { return Clone(value); }
+DynamicQueue* CloneBoxed(const DynamicQueue& value) { return Clone(value); }
+DynamicStack* CloneBoxed(const DynamicStack& value) { return Clone(value); }
+TypedArray* CloneBoxed(const TypedArray& value) { return Clone(value); }
+void DestroyBoxed(DynamicList* value) noexcept { Destroy(value); }
+void DestroyBoxed(DynamicMap* value) noexcept { Destroy(value); }
+void DestroyBoxed(DynamicQueue* value) noexcept { Destroy(value); }
+void DestroyBoxed(DynamicStack* value) noexcept { Destroy(value); }
+void DestroyBoxed(TypedArray* value) noexcept { Destroy(value); }
 
 // ---- DynamicValue -------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "utility-library/Prefs/Serialization/TypedArray.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Exceptions.h"
@@ -128,10 +129,14 @@ namespace {
 
 std::size_t CountOf(const std::vector<std::int32_t>& lengths) {
     if (lengths.empty()) throw engine::ArgumentException("An array has at least one dimension.");
-    std::size_t count = 1;
     for (std::int32_t length : lengths) {
         if (length < 0) throw engine::ArgumentOutOfRangeException("Array lengths cannot be negative.");
-        if (length != 0 && count > std::numeric_limits<std::size_t>::max() / static_cast<std::size_t>(length)) {
+    }
+    // Any empty dimension empties the array, however long the others are.
+    if (std::find(lengths.begin(), lengths.end(), 0) != lengths.end()) return 0;
+    std::size_t count = 1;
+    for (std::int32_t length : lengths) {
+        if (count > std::numeric_limits<std::size_t>::max() / static_cast<std::size_t>(length)) {
             throw engine::ArgumentOutOfRangeException("Array dimensions exceeded supported range.");
         }
         count *= static_cast<std::size_t>(length);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "utility-library/Prefs/Serialization/ExpectError.h"
 #include "utility-library/Prefs/Serialization/HexBytes.h"
 #include "utility-library/Prefs/Serialization/ValuePrinter.h"
 
@@ -149,11 +150,14 @@ TEST(Bor, EveryTruncationRaises) {
 struct BadInput {
     const char* name;
     std::vector<std::uint8_t> bytes;
+    const char* message = nullptr;  // checked where the error has a fixed text
 };
 
 class BorRejects : public testing::TestWithParam<BadInput> {};
 
-TEST_P(BorRejects, WithItsError) { EXPECT_THROW(BOR::Decode(GetParam().bytes), BorException); }
+TEST_P(BorRejects, WithItsError) {
+    Testing::ExpectError<BorException>([] { BOR::Decode(GetParam().bytes); }, GetParam().message);
+}
 
 std::vector<std::uint8_t> DeepLists() {
     std::vector<std::uint8_t> bytes(10002, 0xA1);  // 0, then 10000 lists of one item, then 1
@@ -167,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadInput{"ReferenceBeforeAnyString", Hex("00 81")},
                     BadInput{"ReferencePastTheStringsRead", Hex("00 A2 42 61 62 82")},
                     BadInput{"ReferenceBeyondTheRing", Hex("00 9D 01 01")},
-                    BadInput{"NullKey", Hex("00 C1 F8 01")},
+                    BadInput{"NullKey", Hex("00 C1 F8 01"), "A map key is null."},
                     BadInput{"ListCountLargerThanInput", Hex("00 BE FF FF FF FF 01")},
                     BadInput{"StringCountLargerThanInput", Hex("00 5F FF FF FF FF FF FF FF FF 61")},
                     BadInput{"ArrayCountLargerThanInput", Hex("00 EB FF FF FF 00")},
-                    BadInput{"DeepNesting", DeepLists()}),
+                    BadInput{"DeepNesting", DeepLists(), "Containers are nested more than 256 levels deep."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeRegistry.h"
+#include "utility-library/Prefs/Serialization/ExpectError.h"
 #include "utility-library/Prefs/Serialization/HexBytes.h"
 #include "utility-library/Prefs/Serialization/RecordObject.h"
 #include "utility-library/Prefs/Serialization/TypedArray.h"
@@ -227,7 +228,7 @@ TEST(BinMsg, ARecordThatContainsItselfRaisesInsteadOfRecursing) {
     node->next.reset();  // break the cycle so that the test does not leak
 }
 
-TEST(BinMsg, UnknownFieldsAndNullValuesAreSkipped) {
+TEST(BinMsg, UnknownNullAndNonSerialisedFieldsAreSkipped) {
     const auto bytes = Message(Concat({Hex("19 29"), Ascii("PizzaGame"), Hex("2D"), Ascii("Tests.Topping"), Hex("07 03"),
                                        Hex("24"), Ascii("gone"), Hex("07 05"),    // the type has no such field
                                        Hex("24"), Ascii("name"), Hex("00"),       // null keeps the default
@@ -236,6 +237,13 @@ TEST(BinMsg, UnknownFieldsAndNullValuesAreSkipped) {
     ASSERT_NE(topping, nullptr);
     EXPECT_EQ(topping->name, "");
     EXPECT_EQ(topping->grams, 9);
+
+    const auto pizza = BinMsg::Decode(Message(Concat({Hex("19 29"), Ascii("PizzaGame"), Hex("2B"), Ascii("Tests.Pizza"),
+                                                      Hex("07 01 29"), Ascii("cacheOnly"), Hex("07 05")})))
+                           .AsRecord()
+                           ->As<Pizza>();
+    ASSERT_NE(pizza, nullptr);
+    EXPECT_EQ(pizza->cacheOnly, 0);
 }
 
 struct ReadCase {
@@ -266,6 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ReservedElementCodeIsNull", Hex("63 24"), DynamicValue()},
         ReadCase{"AsciiByteAbove127IsQuestionMark", Hex("22 61 E9"), DynamicValue("a?")},
         ReadCase{"LaterEqualKeyReplaces", Hex("C2 21 61 07 01 1C 00 07 02"), DynamicMap{{"a", 2}}},
+        ReadCase{"EmptyInnerDimensionAtTheEnd", Hex("62 21 07 00 00"),
+                 TypedArray(ElementType::Any(), std::vector<std::int32_t>{2, 0})},
+        ReadCase{"EmptyDimensionAfterHugeOnes", Hex("7F FF FF FF 23 09 FF FF FF 7F 09 FF FF FF 7F 07 00 00"),
+                 TypedArray(ElementType::Any(), std::vector<std::int32_t>{0x3FFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0})},
         ReadCase{"ArrayByTypeDescriptor", Hex("62 0C 0C 01 00 00 00 00 00 00 00 0C 02 00 00 00 00 00 00 00"),
                  TypedArray::Of(ElementType::Of(ValueKind::Int64), {std::int64_t{1}, std::int64_t{2}})}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -325,6 +337,104 @@ TEST(BinMsg, WriterRefusesWhatItCannotWriteFaithfully) {
     EXPECT_THROW(BinMsg::Encode(deep), BinMsgException);
 }
 
+ElementType Enumeration() { return ElementType::Named(ValueKind::Opaque, u"PizzaGame", u"Tests.Size"); }
+ElementType ToppingType() { return ElementType::Named(ValueKind::Record, u"PizzaGame", u"Tests.Topping"); }
+DynamicValue Small() { return OpaqueValue{"Tests.Size", 0}; }
+DynamicValue Large() { return OpaqueValue{"Tests.Size", 1}; }
+
+TEST(BinMsg, EnumerationArraysReadBackWithTheirTypeAndNullElements) {
+    const DynamicValue array = TypedArray::Of(Enumeration(), {Large(), Small()});
+    const auto expected = Concat({Hex("62 1F 29"), Ascii("PizzaGame"), Hex("2A"), Ascii("Tests.Size"), Hex("00 00")});
+    EXPECT_EQ(Body(array), ToHex(expected));
+    EXPECT_EQ(RoundTrip(array), DynamicValue(TypedArray::Of(Enumeration(), {DynamicValue(), DynamicValue()})));
+
+    TypedArray grid(Enumeration(), std::vector<std::int32_t>{2, 2});
+    grid.Set(1, Large());
+    const DynamicValue read = RoundTrip(DynamicList{grid, TypedArray::Of(ElementType::ArrayOf(Enumeration()), {array})});
+    EXPECT_EQ(read.AsList()[0], DynamicValue(TypedArray(Enumeration(), std::vector<std::int32_t>{2, 2})));
+    EXPECT_EQ(read.AsList()[1].AsArray().Type(), ElementType::ArrayOf(Enumeration()));
+}
+
+TypedArray Grid(ElementType type, std::vector<std::int32_t> lengths, const DynamicValue& fill) {
+    TypedArray array(std::move(type), std::move(lengths));
+    for (std::size_t i = 0; i < array.Count(); ++i) array.Set(i, fill);
+    return array;
+}
+
+struct WrittenKind {
+    const char* name;
+    DynamicValue value;
+};
+
+class BinMsgRereads : public testing::TestWithParam<WrittenKind> {};
+
+// What the reader makes of a message writes the same message again, also for
+// the kinds that do not read back equal (enumerations, local dates, colours).
+TEST_P(BinMsgRereads, WhatItWroteToTheSameBytes) {
+    const auto once = BinMsg::Encode(GetParam().value);
+    EXPECT_EQ(ToHex(BinMsg::Encode(BinMsg::Decode(once))), ToHex(once));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, BinMsgRereads,
+    testing::Values(
+        WrittenKind{"Scalars", DynamicList{DynamicValue(), true, std::uint8_t{7}, u'\u00e9', std::int16_t{-3},
+                                           std::uint16_t{9}, 300, std::uint32_t{70000}, std::int64_t{-9},
+                                           std::uint64_t{9}, 0.3f, 0.1, std::numeric_limits<double>::quiet_NaN()}},
+        WrittenKind{"Dates", DynamicList{engine::DateTime(2030, 2, 3, 4, 5, 6, engine::DateTimeKind::Utc),
+                                         engine::DateTime(2030, 2, 3, 4, 5, 6, 789, engine::DateTimeKind::Local),
+                                         engine::DateTime(1970, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc)}},
+        WrittenKind{"Geometry", DynamicList{Vector2(1, 2), Vector3(1, 2, 3), Vector4(1, 2, 3, 4), Color(0.3f, 0.5f, 1, 0),
+                                            Color32(1, 2, 3, 4), Rect(1, 2, 3, 4), Quaternion(0, 0, 0, 1), Bounds()}},
+        WrittenKind{"Text", DynamicList{"", "ab", "ab", u"\u00e9", u"\U0001F355", DynamicValue(std::u16string(1, u'\xd800')),
+                                        std::u16string(256, u'z')}},
+        WrittenKind{"EnumerationValue", DynamicList{Large()}},
+        WrittenKind{"Containers", DynamicMap{{"list", DynamicList{1, DynamicList{}}}, {7, DynamicMap{{Vector2(1, 1), 2}}},
+                                             {"queue", [] { DynamicQueue q; q.Enqueue("a"); return DynamicValue(q); }()},
+                                             {"stack", [] { DynamicStack s; s.Push(1); s.Push(2); return DynamicValue(s); }()}}},
+        WrittenKind{"RawArrays", DynamicList{TypedArray::Booleans({true}), TypedArray::Bytes({1}), TypedArray::Ints({-1}),
+                                             TypedArray::Floats({0.5f}), TypedArray::Vectors2({{1, 2}}),
+                                             TypedArray::Vectors3({{1, 2, 3}}), TypedArray::Vectors4({{1, 2, 3, 4}}),
+                                             TypedArray::Colors({Color(0.3f, 0, 1, 1)}), TypedArray::Colors32({Color32()}),
+                                             TypedArray::Strings({"s", DynamicValue()})}},
+        WrittenKind{"ArraysByDescriptor",
+                    DynamicList{TypedArray::Of(ElementType::Any(), {1, "x", DynamicValue()}),
+                                TypedArray::Of(ElementType::Of(ValueKind::Char), {u'c'}),
+                                TypedArray::Of(ElementType::Of(ValueKind::Int16), {std::int16_t{1}}),
+                                TypedArray::Of(ElementType::Of(ValueKind::UInt16), {std::uint16_t{1}}),
+                                TypedArray::Of(ElementType::Of(ValueKind::UInt32), {std::uint32_t{1}}),
+                                TypedArray::Of(ElementType::Of(ValueKind::Int64), {std::int64_t{1}}),
+                                TypedArray::Of(ElementType::Of(ValueKind::UInt64), {std::uint64_t{1}}),
+                                TypedArray::Of(ElementType::Of(ValueKind::Float64), {0.1}),
+                                TypedArray::Of(ElementType::Of(ValueKind::DateTime),
+                                               {engine::DateTime(2000, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc)}),
+                                TypedArray::Of(ElementType::Of(ValueKind::Rect), {Rect(1, 2, 3, 4)}),
+                                TypedArray::Of(ElementType::Of(ValueKind::Quaternion), {Quaternion(0, 0, 0, 1)}),
+                                TypedArray::Of(ElementType::Of(ValueKind::Bounds), {Bounds()}),
+                                TypedArray::Of(ElementType::Of(ValueKind::Map), {DynamicMap{{"k", 1}}}),
+                                TypedArray::Of(ElementType::Of(ValueKind::List), {DynamicValue(DynamicList{1})}),
+                                TypedArray::Of(ElementType::Of(ValueKind::Queue), {DynamicQueue()}),
+                                TypedArray::Of(ElementType::Of(ValueKind::Stack), {DynamicStack()}),
+                                TypedArray::Of(ElementType::ArrayOf(ElementType::Of(ValueKind::Int32), 2),
+                                               {Grid(ElementType::Of(ValueKind::Int32), {1, 2}, 5)})}},
+        WrittenKind{"EnumerationArrays", DynamicList{TypedArray::Of(Enumeration(), {Large(), Small()}),
+                                                     Grid(Enumeration(), {2, 1, 2}, Large()),
+                                                     TypedArray::Of(ElementType::ArrayOf(Enumeration()),
+                                                                    {TypedArray::Of(Enumeration(), {Small()})})}},
+        WrittenKind{"MultiDimensionalArrays", DynamicList{Grid(ElementType::Of(ValueKind::Int32), {2, 3}, 70000),
+                                                          Grid(ElementType::Of(ValueKind::String), {1, 2, 2}, "g"),
+                                                          Grid(ElementType::Of(ValueKind::Float32), {1, 1, 1, 2}, 0.5f),
+                                                          Grid(ElementType::Of(ValueKind::Color), {2, 1}, Color(0.3f, 0, 0, 1))}},
+        WrittenKind{"Records",
+                    [] {
+                        auto topping = std::make_shared<Topping>(Topping{"basil", 3});
+                        const DynamicValue pizza =
+                            RecordObject::Of(std::make_shared<Pizza>(Pizza{"marinara", Size::Large, topping, 5}));
+                        return DynamicList{pizza, pizza, TypedArray::Of(ToppingType(), {RecordObject::Of(topping), DynamicValue()}),
+                                           Grid(ToppingType(), {1, 2}, RecordObject::Of(topping))};
+                    }()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BinMsg, EveryTruncationRaises) {
     auto topping = std::make_shared<Topping>(Topping{"olive", 1});
     const auto bytes = BinMsg::Encode(DynamicMap{{"list", DynamicList{300, "text", 2.5, TypedArray::Ints({1, 70000})}},
@@ -355,34 +465,41 @@ std::vector<std::uint8_t> DeepLists() {
 struct BadInput {
     const char* name;
     std::vector<std::uint8_t> bytes;
+    const char* message = nullptr;  // checked where the error has a fixed text
 };
 
 class BinMsgRejects : public testing::TestWithParam<BadInput> {};
 
-TEST_P(BinMsgRejects, WithItsError) { EXPECT_THROW(BinMsg::Decode(GetParam().bytes), BinMsgException); }
+TEST_P(BinMsgRejects, WithItsError) {
+    Testing::ExpectError<BinMsgException>([] { BinMsg::Decode(GetParam().bytes); }, GetParam().message);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Damaged, BinMsgRejects,
     testing::Values(
-        BadInput{"MoreStringsThanAnnounced", Message(TooManyStrings())},
+        BadInput{"MoreStringsThanAnnounced", Message(TooManyStrings()),
+                 "The message numbers more strings than its header announces (256)."},
         BadInput{"StringReferenceBeforeAnyString", Message(Hex("1C 00"))},
         BadInput{"StringReferencePastTheTable", Message(Hex("1B FF FF"))},
         BadInput{"ObjectReferenceBeforeAnyObject", Message(Hex("18 07 00"))},
         BadInput{"NegativeObjectReference", Message(Hex("18 08 FF FF"))},
-        BadInput{"UnknownRecordType", Message(Concat({Hex("19 21 41 22 41 42 07 00")}))},
+        BadInput{"UnknownRecordType", Message(Concat({Hex("19 21 41 22 41 42 07 00")})),
+                 "The record type AB of A cannot be resolved."},
         BadInput{"RegisteredButNotCreatableType",
                  Message(Concat({Hex("19 29"), Ascii("PizzaGame"), Hex("32"), Ascii("Tests.Unregistered"), Hex("07 00")}))},
         BadInput{"FieldValueOfTheWrongType",
                  Message(Concat({Hex("19 29"), Ascii("PizzaGame"), Hex("2D"), Ascii("Tests.Topping"), Hex("07 01 25"),
                                  Ascii("grams"), Hex("21 78")}))},
-        BadInput{"TypeDescriptorWithoutAType", Message(Hex("61 02 00"))},
-        BadInput{"NullMapKey", Message(Hex("C1 00 07 01"))},
+        BadInput{"TypeDescriptorWithoutAType", Message(Hex("61 02 00")), "The type descriptor 2 names no type."},
+        BadInput{"NullMapKey", Message(Hex("C1 00 07 01")), "A map key is null."},
         BadInput{"NonStringInAStringArray", Message(Hex("61 30 07 01"))},
-        BadInput{"ValueOfTheWrongTypeInATypedArray", Message(Hex("61 0C 07 01"))},
+        BadInput{"ValueOfTheWrongTypeInATypedArray", Message(Hex("61 0C 07 01")),
+                 "A signed 32-bit integer cannot be stored in an array of signed 64-bit integer elements."},
         BadInput{"ListCountLargerThanTheInput", Message(Hex("9F FF FF FF 00"))},
         BadInput{"DimensionsLargerThanTheInput", Message(Hex("7F FF FF FF 23 09 7F FF FF 7F 09 7F FF FF 7F 00"))},
         BadInput{"NegativeDimension", Message(Hex("61 21 08 FF FF 09 07 01"))},
-        BadInput{"DeepNesting", Message(DeepLists())}),
+        BadInput{"DeepNesting", Message(DeepLists()), "Containers are nested more than 256 levels deep."},
+        BadInput{"Truncated", Message(Hex("82 07 01 09 01")), "Unexpected end of input: the data is truncated or damaged."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Exceptions.h"
+#include "utility-library/Prefs/Serialization/DynamicQueue.h"
+#include "utility-library/Prefs/Serialization/DynamicStack.h"
 #include "utility-library/Prefs/Serialization/TypedArray.h"
 #include "utility-library/Prefs/Serialization/ValuePrinter.h"
 
@@ -94,6 +96,72 @@ TEST(TypedArray, ChecksItsElementTypeAndStartsWithDefaults) {
     EXPECT_THROW(TypedArray::Of(ElementType::ArrayOf(ElementType::Of(ValueKind::Int32), 2), {TypedArray::Ints({1})}),
                  engine::InvalidCastException);  // a one-dimensional array in a two-dimensional slot
     EXPECT_THROW(TypedArray(ElementType::Any(), std::vector<std::int32_t>{-1}), engine::ArgumentOutOfRangeException);
+    EXPECT_EQ(TypedArray(ElementType::Any(), std::vector<std::int32_t>{0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0}).Count(), 0u)
+        << "an empty dimension empties the array, however long the others";
+}
+
+// One more level around `inner`, of each container kind in turn.
+DynamicValue Wrap(DynamicValue inner, int level) {
+    switch (level % 5) {
+        case 0: {
+            DynamicList list;
+            list.push_back(std::move(inner));
+            return DynamicValue(std::move(list));
+        }
+        case 1: {
+            DynamicMap map;
+            map.Set("k", std::move(inner));
+            return DynamicValue(std::move(map));
+        }
+        case 2: {
+            DynamicQueue queue;
+            queue.Enqueue(std::move(inner));
+            return DynamicValue(std::move(queue));
+        }
+        case 3: {
+            DynamicStack stack;
+            stack.Push(std::move(inner));
+            return DynamicValue(std::move(stack));
+        }
+        default: {
+            TypedArray array(ElementType::Any(), std::vector<std::int32_t>{1});
+            array.Set(0, std::move(inner));
+            return DynamicValue(std::move(array));
+        }
+    }
+}
+
+const DynamicValue& Inner(const DynamicValue& value) {
+    switch (value.Kind()) {
+        case ValueKind::List: return value.AsList()[0];
+        case ValueKind::Map: return value.AsMap().Get("k");
+        case ValueKind::Queue: return value.As<DynamicQueue>().Peek();
+        case ValueKind::Stack: return value.As<DynamicStack>().Peek();
+        default: return value.AsArray().Boxed()[0];
+    }
+}
+
+TEST(DynamicValue, ValuesNestedFarPastTheReadersLimitCopyAndDestroyOnAShallowStack) {
+    constexpr int kDepth = 100000;
+    DynamicValue value = 42;
+    for (int i = 0; i < kDepth; ++i) value = Wrap(std::move(value), i);
+
+    DynamicValue copy = value;
+    const DynamicValue* original = &value;
+    const DynamicValue* copied = &copy;
+    int levels = 0;
+    while (!original->Is<std::int32_t>()) {
+        ASSERT_EQ(copied->Kind(), original->Kind()) << "level " << levels;
+        original = &Inner(*original);
+        copied = &Inner(*copied);
+        ASSERT_NE(copied, original) << "level " << levels;
+        ++levels;
+    }
+    EXPECT_EQ(levels, kDepth);
+    EXPECT_EQ(*copied, DynamicValue(42));
+
+    value = DynamicValue(1);  // the original goes first; the copy stands alone
+    EXPECT_EQ(Inner(Inner(copy)).Kind(), ValueKind::Queue);
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ struct LibPlist {
     OSTREL_IMPORT(plist_new_uint);
     OSTREL_IMPORT(plist_new_real);
     OSTREL_IMPORT(plist_new_data);
+    OSTREL_IMPORT(plist_new_date);
     OSTREL_IMPORT(plist_free);
     OSTREL_IMPORT(plist_array_append_item);
     OSTREL_IMPORT(plist_array_get_size);

@@ -1,10 +1,14 @@
 // Our binary property lists against libplist: what either writes, the other
 // reads to the same value.
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "utility-library/Prefs/Serialization/InteropLibraries.h"
 #include "utility-library/Prefs/Serialization/Plist.h"
 #include "utility-library/Prefs/Serialization/TextEncoding.h"
@@ -118,17 +122,21 @@ DynamicValue Corpus() {
     };
 }
 
-TEST(PlistInterop, WhatLibplistWritesWeRead) {
-    const LibPlist& lib = LibPlist::Get();
-    plist_t root = ToPlist(lib, Corpus());
+// The binary form libplist writes for the tree, which it frees.
+std::vector<std::uint8_t> WrittenByLibplist(const LibPlist& lib, plist_t root) {
     char* bin = nullptr;
     std::uint32_t length = 0;
     lib.plist_to_bin(root, &bin, &length);
     lib.plist_free(root);
-    ASSERT_NE(bin, nullptr);
-    const std::vector<std::uint8_t> bytes(bin, bin + length);
+    if (bin == nullptr) throw std::runtime_error("libplist wrote nothing");
+    std::vector<std::uint8_t> bytes(bin, bin + length);
     lib.plist_to_bin_free(bin);
-    EXPECT_EQ(Plist::Decode(bytes), Corpus());
+    return bytes;
+}
+
+TEST(PlistInterop, WhatLibplistWritesWeRead) {
+    const LibPlist& lib = LibPlist::Get();
+    EXPECT_EQ(Plist::Decode(WrittenByLibplist(lib, ToPlist(lib, Corpus()))), Corpus());
 }
 
 TEST(PlistInterop, WhatWeWriteLibplistReads) {
@@ -153,6 +161,45 @@ TEST(PlistInterop, NegativeIntegersAreEightByteSignedForLibplist) {
     lib.plist_get_uint_val(lib.plist_array_get_item(root, 1), &v);
     EXPECT_EQ(static_cast<std::int64_t>(v), -70000);
     lib.plist_free(root);
+}
+
+// The tick nearest the exact value of a double of seconds, in integers only.
+std::int64_t NearestTick(double seconds) {
+    int exponent = 0;
+    const double mantissa = std::frexp(seconds, &exponent);
+    const auto scaled = static_cast<__int128>(std::ldexp(mantissa, 53)) * 10'000'000;  // ticks * 2^(53 - exponent)
+    const int shift = 53 - exponent;
+    if (shift <= 0) return static_cast<std::int64_t>(scaled * (__int128{1} << -shift));
+    const __int128 half = __int128{1} << (shift - 1);
+    return static_cast<std::int64_t>(scaled >= 0 ? (scaled + half) >> shift : -((-scaled + half) >> shift));
+}
+
+TEST(PlistInterop, DatesLibplistWritesReadToTheTick) {
+    const LibPlist& lib = LibPlist::Get();
+    const std::int64_t epoch = engine::DateTime(2001, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+    for (std::int32_t seconds : {0, 1, -1, 1000, -1000, 300'000'000, -300'000'000, 536'870'911, 800'000'000,
+                                 -2'000'000'000, 2'147'483'647}) {
+        for (std::int32_t micros : {0, 1, 123'456, 500'000, 999'999}) {
+            SCOPED_TRACE(testing::Message() << seconds << " s " << micros << " us");
+            const auto bytes = WrittenByLibplist(lib, lib.plist_new_date(seconds, micros));
+            ASSERT_EQ(bytes[8], 0x33);
+            std::uint64_t bits = 0;
+            for (int i = 9; i < 17; ++i) bits = (bits << 8) | bytes[static_cast<std::size_t>(i)];
+            double stored;
+            std::memcpy(&stored, &bits, 8);
+
+            const std::int64_t got =
+                Plist::Decode(bytes).As<engine::DateTime>().ToUniversalTime().Ticks() - epoch;
+            const std::int64_t meant = std::int64_t{seconds} * 10'000'000 + std::int64_t{micros} * 10;
+            EXPECT_EQ(got, NearestTick(stored));
+            // Within 2^29 seconds of 2001 a double holds every tick; beyond, the
+            // stored value itself may lie a tick away.
+            if (std::abs(seconds) < (1 << 29)) {
+                EXPECT_EQ(got, meant);
+            }
+            EXPECT_LE(std::abs(got - meant), 2);
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "utility-library/Prefs/Serialization/Plist.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "utility-library/Prefs/Serialization/ExpectError.h"
 #include "utility-library/Prefs/Serialization/HexBytes.h"
 #include "utility-library/Prefs/Serialization/ValuePrinter.h"
 
@@ -117,15 +119,60 @@ TEST(Plist, DatesReadBackAsTheSameInstant) {
     EXPECT_EQ(read.As<engine::DateTime>().Kind(), DateTimeKind::Local);
 }
 
+std::vector<std::uint8_t> DateObject(double seconds) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &seconds, 8);
+    std::vector<std::uint8_t> object{0x33};
+    for (int i = 7; i >= 0; --i) object.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    return object;
+}
+
+struct DateCase {
+    const char* name;
+    double seconds;             // since 2001-01-01 in universal time, as stored
+    engine::DateTime expected;  // universal time
+};
+
+class PlistDates : public testing::TestWithParam<DateCase> {};
+
+TEST_P(PlistDates, ReadToTheTick) {
+    const DynamicValue read = Plist::Decode(File({DateObject(GetParam().seconds)}));
+    EXPECT_EQ(read.As<engine::DateTime>().ToUniversalTime().Ticks(), GetParam().expected.Ticks());
+}
+
+engine::DateTime Utc(int year, int month, int day, int hour, int minute, int second, std::int64_t ticks = 0) {
+    return engine::DateTime(engine::DateTime(year, month, day, hour, minute, second, DateTimeKind::Utc).Ticks() + ticks,
+                            DateTimeKind::Utc);
+}
+
+// Seconds of a date since 2001 with a fraction that a double holds exactly there.
+double SecondsOf(const engine::DateTime& whole, double fraction) {
+    return static_cast<double>((whole.Ticks() - Utc(2001, 1, 1, 0, 0, 0).Ticks()) / 10'000'000) + fraction;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, PlistDates,
+    testing::Values(DateCase{"OneTickAfter", 1e-7, Utc(2001, 1, 1, 0, 0, 0, 1)},
+                    DateCase{"OnePointSeven", 1.7, Utc(2001, 1, 1, 0, 0, 1, 7'000'000)},
+                    DateCase{"RoundedToTheNearestTick", 0.123456789, Utc(2001, 1, 1, 0, 0, 0, 1'234'568)},
+                    DateCase{"QuarterBefore", -0.25, Utc(2000, 12, 31, 23, 59, 59, 7'500'000)},
+                    DateCase{"OnePointSevenBefore", -1.7, Utc(2000, 12, 31, 23, 59, 58, 3'000'000)},
+                    DateCase{"Microseconds2010", SecondsOf(Utc(2010, 6, 1, 12, 0, 0), 0.000001),
+                             Utc(2010, 6, 1, 12, 0, 0, 10)},
+                    DateCase{"HalfSecond1900", SecondsOf(Utc(1900, 3, 1, 8, 0, 0), 0.5), Utc(1900, 3, 1, 8, 0, 0, 5'000'000)},
+                    DateCase{"QuarterSecond2300", SecondsOf(Utc(2300, 7, 4, 0, 0, 0), 0.25),
+                             Utc(2300, 7, 4, 0, 0, 0, 2'500'000)},
+                    DateCase{"EarlyInYearOne", SecondsOf(Utc(1, 1, 2, 0, 0, 0), 0), Utc(1, 1, 2, 0, 0, 0)},
+                    DateCase{"LateInYear9999", SecondsOf(Utc(9999, 12, 30, 23, 59, 59), 0.5),
+                             Utc(9999, 12, 30, 23, 59, 59, 5'000'000)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Plist, UnsupportedKindsRaiseWithTheValuesText) {
-    try {
-        Plist::Encode(DynamicList{Vector2{1, 2}});
-        FAIL();
-    } catch (const PlistException& e) {
-        EXPECT_EQ(std::string(e.what()), "Not found type for: (1, 2)");
-    }
-    EXPECT_THROW(Plist::Encode(DynamicMap{{1, "x"}}), PlistException);
-    EXPECT_THROW(Plist::Encode(TypedArray::Floats({1.0f})), PlistException);
+    Testing::ExpectError<PlistException>([] { Plist::Encode(DynamicList{Vector2{1, 2}}); }, "Not found type for: (1, 2)");
+    Testing::ExpectError<PlistException>([] { Plist::Encode(TypedArray::Floats({1.0f})); },
+                                         "Not found type for: array of 1 32-bit float elements");
+    Testing::ExpectError<PlistException>([] { Plist::Encode(DynamicMap{{1, "x"}}); },
+                                         "A property list dictionary key must be a string, not a signed 32-bit integer.");
 }
 
 TEST(Plist, ShortInputDecodesAsNull) {
@@ -161,11 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadFile {
     const char* name;
     std::vector<std::uint8_t> bytes;
+    const char* message = nullptr;  // checked where the error has a fixed text
 };
 
 class PlistRejects : public testing::TestWithParam<BadFile> {};
 
-TEST_P(PlistRejects, WithItsError) { EXPECT_THROW(Plist::Decode(GetParam().bytes), PlistException); }
+TEST_P(PlistRejects, WithItsError) {
+    Testing::ExpectError<PlistException>([] { Plist::Decode(GetParam().bytes); }, GetParam().message);
+}
 
 std::vector<std::uint8_t> WithTrailerByte(std::vector<std::uint8_t> file, std::size_t fromEnd, std::uint8_t b) {
     file[file.size() - fromEnd] = b;
@@ -190,14 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"OffsetTablePastTheEnd", WithTrailerByte(File({Hex("10 01")}), 1, 0xF0)},
         BadFile{"ObjectCountLargerThanTable", WithTrailerByte(File({Hex("10 01")}), 17, 0x7F)},
         BadFile{"ReferencePastTheTable", File({Hex("A1 05")})},
-        BadFile{"ArrayContainingItself", File({Hex("A1 00")})},
+        BadFile{"ArrayContainingItself", File({Hex("A1 00")}), "The property list has a reference cycle."},
         BadFile{"TwoArraysInACycle", File({Hex("A1 01"), Hex("A1 00")})},
-        BadFile{"KeyThatIsNotAString", File({Hex("10 01"), Hex("D1 00 00")})},
-        BadFile{"TruncatedString", File({Hex("5F 10 40 61 62")})},
+        BadFile{"KeyThatIsNotAString", File({Hex("10 01"), Hex("D1 00 00")}), "A dictionary key is not a string."},
+        BadFile{"TruncatedString", File({Hex("5F 10 40 61 62")}), "The input announces 64 items but holds only 35 more bytes."},
         BadFile{"CountLargerThanTheFile", File({Hex("AF 12 7F FF FF FF")})},
         BadFile{"TwoByteReal", File({Hex("21 3C 00")})},
-        BadFile{"DateOutOfRange", File({Hex("33 7F F0 00 00 00 00 00 00")})},
-        BadFile{"SharedArraysExpandingBeyondTheFile", Expanding()}),
+        BadFile{"DateOutOfRange", File({Hex("33 7F F0 00 00 00 00 00 00")}), "A date outside the years 1 to 9999."},
+        BadFile{"SharedArraysExpandingBeyondTheFile", Expanding(), "The property list expands far beyond its size."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Plist, DeepNestingRaises) {
