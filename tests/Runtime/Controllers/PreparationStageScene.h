@@ -12,6 +12,8 @@
 #include "ContentAssets.h"
 #include "Runtime/Configs/PizzaGameConfig.h"
 #include "Runtime/Controllers/PreparationStage.h"
+#include "Runtime/Controllers/PreparationStageWithSelection.h"
+#include "Runtime/Views/DoughStage/PizzaSelectionPanel.h"
 #include "Runtime/Controllers/StartupLifetimeScope.h"
 #include "Runtime/HInt/ProxyPizzaHintService.h"
 #include "Runtime/Menu/SceneNames.h"
@@ -32,6 +34,7 @@
 #include "engine/testing/TouchDriver.h"
 #include "engine/ui/Button.h"
 #include "scenes/SceneParts.h"
+#include "stages/dough/DoughStageContent.h"
 
 namespace PizzaGame::Testing {
 
@@ -158,6 +161,25 @@ public:
         return done();
     }
     void TapSkip(int finger = 1) { fingers_.Tap({SkipButtonX, SkipButtonY}, 1, finger); }
+
+    // The flavour panel of the ice cream, once it has come in; null for the other pizzas.
+    Views::DoughStage::PizzaSelectionPanel* FlavourPanel() const {
+        auto* stage = dynamic_cast<Controllers::PreparationStageWithSelection*>(&Stage());
+        return stage ? stage->IngredientSelectionPanel().get() : nullptr;
+    }
+    // Where the stage asks for a flavour first, taps the button of `choice`
+    // (0 circle: vanilla, 1 square: strawberry, 2 flower: chocolate) once the
+    // panel has come in, and waits until the ingredients can be dragged.
+    void ChooseFlavourWhenAsked(int choice = 0) {
+        Views::DoughStage::PizzaSelectionPanel* panel = FlavourPanel();
+        if (!panel) return;
+        fingers_.driver().RunUntil([panel] { return panel->IsShown() && panel->_fade->alpha >= 1.0f; }, 120,
+                                   "the flavour panel");
+        fingers_.Step(40);  // the scale-in
+        fingers_.Tap(engine::testing::TouchDriver::ToScreen(
+            Content::DoughStage::PanelButtonPoints[static_cast<std::size_t>(choice)]));
+        RunUntilSettled();
+    }
 
     // Reports of stage completion (GameModel::StageCompleted) in this gameplay run.
     int reports = 0;
