@@ -1,12 +1,14 @@
 #pragma once
 // The content's gameplay scene "PizzaGameplay" playing one pizza whose only stage
-// is its preparation stage, under a stand-in for the menu scene: a scope with the
-// content's sounds, the audio service and the home, skip and back buttons on an
-// overlay canvas where the menu puts them (home top left, skip bottom right).
+// is its preparation stage (or the stages a test asks for), under a stand-in for
+// the menu scene: a scope with the content's sounds, the audio service, the menu
+// model and the home, skip and back buttons on an overlay canvas where the menu
+// puts them (home top left, skip bottom right).
 // Everything is driven through the screen, as a child would: fingers in screen
 // pixels of the 1920 × 1080 screen.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Content.h"
 #include "ContentAssets.h"
@@ -16,6 +18,7 @@
 #include "Runtime/Views/DoughStage/PizzaSelectionPanel.h"
 #include "Runtime/Controllers/StartupLifetimeScope.h"
 #include "Runtime/HInt/ProxyPizzaHintService.h"
+#include "Runtime/Menu/MenuModel.h"
 #include "Runtime/Menu/SceneNames.h"
 #include "Runtime/Models/GameModel.h"
 #include "Runtime/Sound/PizzaAudioService.h"
@@ -46,10 +49,12 @@ public:
     engine::Ref<::Views::HomeButton> home;
     engine::Ref<Views::SkipButton> skip;
     engine::Ref<::Views::BackButton> back;
+    engine::Ref<Menu::MenuModel> menuModel;
 
 protected:
     void Configure(engine::ContainerBuilder& builder) override {
         builder.RegisterInstance(audioConfig.get());
+        builder.RegisterInstance(menuModel.get());
         builder.RegisterComponent(audio.get()).AsImplementedInterfaces().AsSelf();
         builder.RegisterInstance(home.get());
         builder.RegisterInstance(skip.get());
@@ -63,17 +68,20 @@ public:
     static constexpr float SkipButtonX = 1920.0f - 40.0f - 80.0f;
     static constexpr float SkipButtonY = 40.0f + 80.0f;
 
-    explicit PreparationStageScene(engine::testing::TouchDriver& fingers,
-                                   Configs::PizzaKind kind = Configs::PizzaKind::Classic)
+    // `stages`: the content's stages of the pizza the scene plays, in order.
+    explicit PreparationStageScene(
+        engine::testing::TouchDriver& fingers, Configs::PizzaKind kind = Configs::PizzaKind::Classic,
+        const std::vector<Configs::PizzaPreparationStages>& stages = {Configs::PizzaPreparationStages::PreparingStage})
         : fingers_(fingers), kind_(kind) {
         Content::RegisterAll();
         BuildMenuStandIn();
-        // A pizza of its own, whose only stage is the preparation stage, whatever
-        // stages the content's pizzas play.
+        // A pizza of its own with only these stages, whatever stages the
+        // content's pizzas play.
         config_ = &Content::Assets::Make<Configs::PizzaGameConfig>("TestPizza");
         config_->PizzaType = kind;
         config_->BackgroundView = Content::PizzaConfigs::MakeBackground(kind);
-        config_->Stages.push_back(Content::StageCatalog::Find(Configs::PizzaPreparationStages::PreparingStage, kind));
+        for (Configs::PizzaPreparationStages stage : stages)
+            config_->Stages.push_back(Content::StageCatalog::Find(stage, kind));
         LoadGameplay();
     }
 
@@ -102,6 +110,12 @@ public:
         auto stage = Content::StageCatalog::Find(Configs::PizzaPreparationStages::PreparingStage, kind_);
         return dynamic_cast<Controllers::PreparationStage&>(*stage);
     }
+    // The content's stage of that kind for the scene's pizza, as its class.
+    template <class T>
+    T& StageAs(Configs::PizzaPreparationStages kind) const {
+        return dynamic_cast<T&>(*Content::StageCatalog::Find(kind, kind_));
+    }
+    Models::GameModel& Model() const { return *container_->Resolve<Models::GameModel>(); }
     HInt::ProxyPizzaHintService& HintFacade() const { return *container_->Resolve<HInt::ProxyPizzaHintService>(); }
     HInt::HintModel& HintState() const { return *HintFacade().Model(); }
     bool HintPlaying() const { return container_->Resolve<Hints::ISingleActionHintsService>()->IsPlaying(); }
@@ -214,6 +228,7 @@ private:
         scope_->home = home_;
         scope_->skip = skip_;
         scope_->back = back_;
+        scope_->menuModel = engine::GameObject::Create("MenuModel")->AddComponent<Menu::MenuModel>();
         scopeObject->SetActive(true);
     }
 
