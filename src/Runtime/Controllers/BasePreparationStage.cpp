@@ -141,15 +141,11 @@ bool BasePreparationStage::CreateStageView(bool withPanel) {
 }
 
 void BasePreparationStage::ShowShapeSelectionPanel() {
+    // The buttons in their order are Circle, Square and Flower, the first shapes.
     engine::Ref<BasePreparationStage> self(this);
-    auto bind = [self](const engine::Ref<engine::Button>& button, PizzaShape shape) {
-        button->onClick.AddListener([self, shape] {
-            if (self) self->HandleShapeButtonClicked(shape).Forget();
-        });
-    };
-    bind(_shapeSelectionPanel->CircleButton, PizzaShape::Circle);
-    bind(_shapeSelectionPanel->SquareButton, PizzaShape::Square);
-    bind(_shapeSelectionPanel->FlowerButton, PizzaShape::Flower);
+    _shapeSelectionPanel->AddButtonListeners([self](int choice) {
+        if (self) self->HandleShapeButtonClicked(static_cast<PizzaShape>(choice)).Forget();
+    });
     _skipButtonView->Value->interactable = false;
     _soundService->Play(_soundConfig->ObjectAppearance);
     _shapeSelectionPanel->ShowAsync(_cts.Token()).Forget();

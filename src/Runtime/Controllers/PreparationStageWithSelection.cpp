@@ -35,15 +35,11 @@ engine::Task<> PreparationStageWithSelection::OnInitializationAsync(engine::Canc
 
 void PreparationStageWithSelection::ShowSelectionPanel() {
     SetActiveIngredientsCollider(false);
+    // The buttons in their order (circle, square, flower) are Vanilla, Strawberry and Chocolate.
     engine::Ref<PreparationStageWithSelection> self(this);
-    auto bind = [self](const engine::Ref<engine::Button>& button, DoughIngredient flavour) {
-        button->onClick.AddListener([self, flavour] {
-            if (self) self->HandleIngredientButtonClicked(flavour).Forget();
-        });
-    };
-    bind(_ingredientSelectionPanel->CircleButton, DoughIngredient::Vanilla);
-    bind(_ingredientSelectionPanel->SquareButton, DoughIngredient::Strawberry);
-    bind(_ingredientSelectionPanel->FlowerButton, DoughIngredient::Chocolate);
+    _ingredientSelectionPanel->AddButtonListeners([self](int choice) {
+        if (self) self->HandleIngredientButtonClicked(static_cast<DoughIngredient>(choice)).Forget();
+    });
     SetButtonsInteractable(false);
     _soundService->Play(_soundConfig->ObjectAppearance);
     _ingredientSelectionPanel->ShowAsync(_cts.Token()).Forget();

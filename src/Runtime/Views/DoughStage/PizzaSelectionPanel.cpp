@@ -42,6 +42,12 @@ engine::Task<> PizzaSelectionPanel::HideAsync(engine::CancellationToken token) {
     co_await Utils::TweenExtensions::AwaitForCompleteWithKilling(sequence, token);
 }
 
+void PizzaSelectionPanel::AddButtonListeners(const std::function<void(int)>& choose) {
+    auto buttons = Buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->onClick.AddListener([choose, choice = static_cast<int>(i)] { choose(choice); });
+}
+
 void PizzaSelectionPanel::RemoveButtonListeners() {
     for (const auto& button : Buttons())
         if (button) button->onClick.RemoveAllListeners();

@@ -9,6 +9,7 @@
 // started) still shows. While the application has no focus the three buttons are
 // disabled and ignore touches.
 #include <array>
+#include <functional>
 
 #include "Runtime/HInt/ProxyPizzaHintService.h"
 #include "engine/async/CancellationToken.h"
@@ -39,6 +40,9 @@ public:
 
     // The three buttons in the order circle, square, flower.
     std::array<engine::Ref<engine::Button>, 3> Buttons() const { return {CircleButton, SquareButton, FlowerButton}; }
+    // Adds to each button a click listener that calls `choose` with the button's
+    // place: 0 circle, 1 square, 2 flower.
+    void AddButtonListeners(const std::function<void(int)>& choose);
     // Removes every click listener a stage added to the three buttons.
     void RemoveButtonListeners();
     // Registers, under the panel's object name, a tap hint on one of the three
