@@ -5,6 +5,7 @@
 #include "Runtime/Controllers/BasePreparationStage.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 
 #include "Runtime/Controllers/DoughStageScene.h"
 #include "Runtime/Controllers/LastStage.h"
+#include "Runtime/Configs/PizzaPrepareStageVisualBundle.h"
 #include "Runtime/Configs/PizzaVisualBundlePrepareStageBase.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/TypeRegistry.h"
@@ -258,6 +260,50 @@ TEST_F(DoughStageTest, NoDoughOfTheChosenShapeLogsItAndLeavesHomeOnAndSkipOff) {
     EXPECT_FALSE(scene.Skip().Value->interactable);
     EXPECT_FALSE(scene.Dough().ShapeView());
 }
+
+// Content the stage cannot start without: the error names it and no view is made.
+struct MissingContent {
+    const char* name;
+    std::function<void(Configs::VisualPizzaConfig&)> remove;
+    const char* error;
+};
+
+class DoughStageMissingContentTest : public ::testing::TestWithParam<MissingContent> {
+protected:
+    engine::testing::FrameDriver driver;
+    engine::testing::TouchDriver fingers{driver};
+};
+
+TEST_P(DoughStageMissingContentTest, TheStageLogsWhatIsMissingAndStopsThere) {
+    Content::RegisterAll();
+    GetParam().remove(Content::Gameplay::VisualConfig());
+    driver.logs().ExpectErrors();
+    DoughStageScene scene{fingers};
+    scene.ReachDoughStage();
+    EXPECT_TRUE(driver.logs().Contains(engine::LogType::Error, GetParam().error));
+    EXPECT_FALSE(scene.Dough().StageView());
+    EXPECT_EQ(scene.reports, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, DoughStageMissingContentTest,
+    ::testing::Values(
+        MissingContent{"NoDoughBundle",
+                       [](Configs::VisualPizzaConfig& config) {
+                           std::erase_if(config.VisualBundles, [](const auto& bundle) {
+                               return bundle->PizzaType == PizzaKind::Classic &&
+                                      bundle->Stage == Configs::PizzaPreparationStages::BasePreparationStage;
+                           });
+                       },
+                       "The dough stage of Classic found no BasePreparationStage bundle"},
+        MissingContent{"NoStirringLoop",
+                       [](Configs::VisualPizzaConfig& config) {
+                           dynamic_cast<Configs::PizzaPrepareStageVisualBundle&>(
+                               *config.GetVisualBundle(PizzaKind::Classic, Configs::PizzaPreparationStages::PreparingStage))
+                               .DoughMixingSoundID = "Whisk";
+                       },
+                       "found no DoughMixing sound \"Whisk\""}),
+    [](const ::testing::TestParamInfo<MissingContent>& info) { return std::string(info.param.name); });
 
 TEST(DoughStagePlayThrough, TheChosenShapeIsThePizzaOfTheFinalStage) {
     engine::testing::FrameDriver driver;

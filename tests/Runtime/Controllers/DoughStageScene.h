@@ -30,7 +30,7 @@ public:
     void ReachDoughStage() {
         RunUntilSettled();
         TapSkip();
-        fingers_.driver().RunUntil([this] { return Dough().IsInitialized() && Dough().StageView(); }, 300,
+        fingers_.driver().RunUntil([this] { return Dough().IsInitialized(); }, 300,
                                    "the dough stage");
         reports = 0;
     }
