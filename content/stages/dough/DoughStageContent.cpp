@@ -152,7 +152,8 @@ engine::Prefab DoughTemplate(PizzaKind kind, const ShapeChoice& choice) {
         // The border area never takes a finger: the pin over it must get them.
         root.layer = IgnoreRaycastLayer;
         view->BordersCollider = AddCollider(root, {DoughSizes[0], DoughSizes[0]});
-        const Color dough = choice.shape == PizzaShape::Pumpkin ? Color(0.95f, 0.58f, 0.20f) : Color(0.96f, 0.88f, 0.70f);
+        const Color dough =
+            choice.shape == PizzaShape::Pumpkin ? Color(0.95f, 0.58f, 0.20f) : Color(0.96f, 0.88f, 0.70f);
         for (int i = 0; i < RollPictures; ++i) {
             const float size = DoughSizes[static_cast<std::size_t>(i)];
             GameObject* picture = Child("Rolled_" + std::to_string(i), root.transform(), Vector3::zero);
@@ -260,7 +261,8 @@ void RegisterFlavourChoice(PizzaGame::Configs::VisualPizzaConfig& visualConfig) 
             bundle.IngredientsStageOne.push_back(HiddenIngredientTemplate(id));
             ids.push_back(id);
         }
-        for (const std::string& id : ids) bundle.IngredientsShadowsStageOne.push_back(PreparingStages::OutlineTemplate(id));
+        for (const std::string& id : ids)
+            bundle.IngredientsShadowsStageOne.push_back(PreparingStages::OutlineTemplate(id));
         bundle.DoughMixingSoundID = PreparingStages::StirrerSoundId(recipe.stirrer);
         bundle.PreparingStageView = FlavourStageViewTemplate(recipe);
         bundle.PreparingStageSelectionView = FlavourPanelTemplate();

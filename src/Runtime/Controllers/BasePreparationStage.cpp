@@ -54,7 +54,9 @@ engine::Ref<Configs::BasePizzaVisualBundle> BasePreparationStage::GetVisualBundl
         _gameplayConfig->PizzaType, PizzaPreparationStages::BasePreparationStage);
 }
 
-std::string BasePreparationStage::KindName() const { return engine::TypeRegistry::EnumName(_gameplayConfig->PizzaType); }
+std::string BasePreparationStage::KindName() const {
+    return engine::TypeRegistry::EnumName(_gameplayConfig->PizzaType);
+}
 
 engine::Task<> BasePreparationStage::OnInitializationAsync(engine::CancellationToken) {
     if (!BeginRun() || !CreateStageView(true)) co_return;
@@ -217,7 +219,8 @@ void BasePreparationStage::HandleRollingPinDrag(PointerData pointer) {
     const engine::Vector3 at = _rollingPinView->transform()->position();
     if (!dough->BordersCollider->OverlapPoint(engine::Vector2(at.x, at.y))) return;
 
-    _rollValue = engine::Mathf::Clamp01(_rollValue + _visualConfig->RollMultiplier * std::fabs(pointer->delta.y * 0.01f));
+    _rollValue =
+        engine::Mathf::Clamp01(_rollValue + _visualConfig->RollMultiplier * std::fabs(pointer->delta.y * 0.01f));
     const int count = dough->RollStagesCount();
     const int index = PreparationStage::MixStageIndex(_rollValue, count);
     dough->ShowRollStageByIndex(index);

@@ -78,7 +78,8 @@ void PreparationStage::BeginRun() {
 }
 
 void PreparationStage::CreateStageViews() {
-    _stageView = engine::Instantiate<PreparationStageView>(_visualBundle->PreparingStageView, _lifetimeScope->transform());
+    _stageView =
+        engine::Instantiate<PreparationStageView>(_visualBundle->PreparingStageView, _lifetimeScope->transform());
     _bowlView = _stageView->BowlView;
     _stirrerView = _stageView->PreparingStageStirrerView;
     _canCompleteTheStage = false;

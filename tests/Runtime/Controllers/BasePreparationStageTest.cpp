@@ -248,8 +248,9 @@ TEST_F(DoughStageTest, ALaterGameBeginsItsRollWithoutASoundForAPictureItDidNotCh
 }
 
 TEST_F(DoughStageTest, NoDoughOfTheChosenShapeLogsItAndLeavesHomeOnAndSkipOff) {
-    auto& bundle = dynamic_cast<Configs::PizzaVisualBundlePrepareStageBase&>(*Content::Gameplay::VisualConfig().GetVisualBundle(
-        PizzaKind::Classic, Configs::PizzaPreparationStages::BasePreparationStage));
+    auto& bundle =
+        dynamic_cast<Configs::PizzaVisualBundlePrepareStageBase&>(*Content::Gameplay::VisualConfig().GetVisualBundle(
+            PizzaKind::Classic, Configs::PizzaPreparationStages::BasePreparationStage));
     bundle.PizzaShapeViews.erase(bundle.PizzaShapeViews.begin() + 1);  // the square
     driver.logs().ExpectErrors();
     scene.ReachDoughStage();
@@ -287,22 +288,23 @@ TEST_P(DoughStageMissingContentTest, TheStageLogsWhatIsMissingAndStopsThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Content, DoughStageMissingContentTest,
-    ::testing::Values(
-        MissingContent{"NoDoughBundle",
-                       [](Configs::VisualPizzaConfig& config) {
-                           std::erase_if(config.VisualBundles, [](const auto& bundle) {
-                               return bundle->PizzaType == PizzaKind::Classic &&
-                                      bundle->Stage == Configs::PizzaPreparationStages::BasePreparationStage;
-                           });
-                       },
-                       "The dough stage of Classic found no BasePreparationStage bundle"},
-        MissingContent{"NoStirringLoop",
-                       [](Configs::VisualPizzaConfig& config) {
-                           dynamic_cast<Configs::PizzaPrepareStageVisualBundle&>(
-                               *config.GetVisualBundle(PizzaKind::Classic, Configs::PizzaPreparationStages::PreparingStage))
-                               .DoughMixingSoundID = "Whisk";
-                       },
-                       "found no DoughMixing sound \"Whisk\""}),
+    ::testing::Values(MissingContent{"NoDoughBundle",
+                                     [](Configs::VisualPizzaConfig& config) {
+                                         std::erase_if(config.VisualBundles, [](const auto& bundle) {
+                                             return bundle->PizzaType == PizzaKind::Classic &&
+                                                    bundle->Stage ==
+                                                        Configs::PizzaPreparationStages::BasePreparationStage;
+                                         });
+                                     },
+                                     "The dough stage of Classic found no BasePreparationStage bundle"},
+                      MissingContent{"NoStirringLoop",
+                                     [](Configs::VisualPizzaConfig& config) {
+                                         dynamic_cast<Configs::PizzaPrepareStageVisualBundle&>(
+                                             *config.GetVisualBundle(PizzaKind::Classic,
+                                                                     Configs::PizzaPreparationStages::PreparingStage))
+                                             .DoughMixingSoundID = "Whisk";
+                                     },
+                                     "found no DoughMixing sound \"Whisk\""}),
     [](const ::testing::TestParamInfo<MissingContent>& info) { return std::string(info.param.name); });
 
 TEST(DoughStagePlayThrough, TheChosenShapeIsThePizzaOfTheFinalStage) {

@@ -17,11 +17,13 @@ class DoughStageScene : public PreparationStageScene {
 public:
     using Kind = Configs::PizzaPreparationStages;
 
-    explicit DoughStageScene(engine::testing::TouchDriver& fingers, Configs::PizzaKind kind = Configs::PizzaKind::Classic,
-                             bool withFinalStage = false)
+    explicit DoughStageScene(engine::testing::TouchDriver& fingers,
+                             Configs::PizzaKind kind = Configs::PizzaKind::Classic, bool withFinalStage = false)
         : PreparationStageScene(fingers, kind, StagesOf(withFinalStage)), fingers_(fingers) {}
 
-    Controllers::BasePreparationStage& Dough() const { return StageAs<Controllers::BasePreparationStage>(Kind::BasePreparationStage); }
+    Controllers::BasePreparationStage& Dough() const {
+        return StageAs<Controllers::BasePreparationStage>(Kind::BasePreparationStage);
+    }
     Views::DoughStage::RollingPin& Pin() const { return *Dough().RollingPinView(); }
     Views::DoughStage::PizzaShapeView& ShapeView() const { return *Dough().ShapeView(); }
 
@@ -30,8 +32,7 @@ public:
     void ReachDoughStage() {
         RunUntilSettled();
         TapSkip();
-        fingers_.driver().RunUntil([this] { return Dough().IsInitialized(); }, 300,
-                                   "the dough stage");
+        fingers_.driver().RunUntil([this] { return Dough().IsInitialized(); }, 300, "the dough stage");
         reports = 0;
     }
     // Waits until the shape panel has come in and taps button `index` (0 circle, 1 square, 2 flower).
@@ -39,10 +40,10 @@ public:
         auto& panel = *Dough().ShapeSelectionPanel();
         fingers_.driver().RunUntil(
             [&panel] {
-                return panel.IsShown() && panel._fade->alpha >= 1.0f && panel._root->transform()->localScale().x >= 1.0f;
+                return panel.IsShown() && panel._fade->alpha >= 1.0f &&
+                       panel._root->transform()->localScale().x >= 1.0f;
             },
-            120,
-            "the shape panel");
+            120, "the shape panel");
         fingers_.Tap(engine::testing::TouchDriver::ToScreen(
             Content::DoughStage::PanelButtonPoints[static_cast<std::size_t>(index)]));
     }

@@ -46,9 +46,9 @@ TEST_F(PumpkinDoughTest, ThePumpkinDropsAtOnceWithNoPanelAndIsRolledOut) {
 }
 
 TEST_F(PumpkinDoughTest, ABundleWithoutAPumpkinLogsItAndLeavesHomeOnAndSkipOff) {
-    auto& bundle = dynamic_cast<Configs::PizzaVisualBundlePrepareStageBase&>(
-        *Content::Gameplay::VisualConfig().GetVisualBundle(PizzaKind::Halloween,
-                                                          Configs::PizzaPreparationStages::BasePreparationStage));
+    auto& bundle =
+        dynamic_cast<Configs::PizzaVisualBundlePrepareStageBase&>(*Content::Gameplay::VisualConfig().GetVisualBundle(
+            PizzaKind::Halloween, Configs::PizzaPreparationStages::BasePreparationStage));
     bundle.PizzaShapeViews.clear();
     driver.logs().ExpectErrors();
     scene.ReachDoughStage();

@@ -55,7 +55,8 @@ TEST_F(FlavourChoiceTest, TwoQuickTapsTakeTheFirstFlavourWhichIsStoredBeforeTheP
     EXPECT_FALSE(scene.Home().Button->interactable);
     EXPECT_FALSE(scene.Skip().Value->interactable);
     for (const auto& ingredient : Stage().IngredientViews())
-        EXPECT_FALSE(ingredient->gameObject()->activeSelf() && ingredient->GetComponent<engine::Collider2D>()->enabled())
+        EXPECT_FALSE(ingredient->gameObject()->activeSelf() &&
+                     ingredient->GetComponent<engine::Collider2D>()->enabled())
             << ingredient->Id << " cannot be picked up while the panel shows";
 
     TapButton(1);  // strawberry
@@ -86,15 +87,16 @@ TEST_F(FlavourChoiceTest, TheBowlShowsTheChosenFlavoursDoughAndTheStageEnds) {
     EXPECT_TRUE(bowl._ingredientsRoots[2]->activeSelf());
     EXPECT_FALSE(bowl._ingredientsRoots[0]->activeSelf());
     fingers.Release(0);
-    ASSERT_TRUE(driver.RunUntil([&] { return driver.logs().Contains(engine::LogType::Log, "End Game"); }, 300,
-                                "End Game"));
+    ASSERT_TRUE(
+        driver.RunUntil([&] { return driver.logs().Contains(engine::LogType::Log, "End Game"); }, 300, "End Game"));
     EXPECT_EQ(scene.reports, 1);
 }
 
 TEST_F(FlavourChoiceTest, NoIngredientOfTheChosenFlavourLogsItAndLeavesHomeOnAndSkipOff) {
     scene.UnloadGameplay();
-    auto& bundle = dynamic_cast<Configs::PizzaPrepareStageVisualBundle&>(*Content::Gameplay::VisualConfig().GetVisualBundle(
-        PizzaKind::Arctic, Configs::PizzaPreparationStages::PreparingStage));
+    auto& bundle =
+        dynamic_cast<Configs::PizzaPrepareStageVisualBundle&>(*Content::Gameplay::VisualConfig().GetVisualBundle(
+            PizzaKind::Arctic, Configs::PizzaPreparationStages::PreparingStage));
     bundle.IngredientsStageOne.pop_back();  // the chocolate
     bundle.IngredientsShadowsStageOne.pop_back();
     driver.logs().ExpectErrors();

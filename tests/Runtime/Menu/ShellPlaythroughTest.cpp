@@ -82,14 +82,16 @@ TEST_P(ShellPlaythroughTest, APizzaChosenInTheMenuIsPlayedBySkippingToTheEndAndL
         auto& skip = *menu->_skipButtonView->Value;
         auto choiceAsked = [] {
             for (auto* panel : engine::Object::FindObjectsOfType<Views::DoughStage::PizzaSelectionPanel>())
-                if (panel->IsShown() && panel->_fade->alpha >= 1.0f && panel->_root->transform()->localScale().x >= 1.0f)
+                if (panel->IsShown() && panel->_fade->alpha >= 1.0f &&
+                    panel->_root->transform()->localScale().x >= 1.0f)
                     return true;
             return false;
         };
         ASSERT_TRUE(driver.RunUntil([&] { return skip.IsInteractable() || choiceAsked(); }, 300, "the skip button"));
         if (choiceAsked()) {
             touch.Tap(engine::testing::TouchDriver::ToScreen(Content::DoughStage::PanelButtonPoints[0]));
-            ASSERT_TRUE(driver.RunUntil([&] { return skip.IsInteractable(); }, 300, "the skip button after the choice"));
+            ASSERT_TRUE(
+                driver.RunUntil([&] { return skip.IsInteractable(); }, 300, "the skip button after the choice"));
         }
         touch.Tap(ScreenCentre(skip));
         ASSERT_TRUE(driver.RunUntil([&] { return completed > stage; }, 300, "the stage to complete"));

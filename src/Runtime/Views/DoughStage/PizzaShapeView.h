@@ -35,13 +35,13 @@ public:
     int ShownRollStage() const;
 
     // Template data.
-    std::vector<engine::Vector2> _borderSizes;  // the border collider's size per roll picture
+    std::vector<engine::Vector2> _borderSizes;                 // the border collider's size per roll picture
     std::vector<engine::Ref<engine::GameObject>> _rollStages;  // unrolled first, fully rolled last
     float _bounceDuration = 0.3f;
     float _hideXPosition = 25.0f;
     float _bounceXPostion = -2.0f;
     float _moveOutDuration = 0.8f;
-    std::string AdditionalTypeData;  // handed to GameModel (the animal's name on the animal pizza)
+    std::string AdditionalTypeData;                      // handed to GameModel (the animal's name on the animal pizza)
     engine::Ref<engine::BoxCollider2D> BordersCollider;  // the area in which rolling counts
     Configs::PizzaShape PizzaShapeType = Configs::PizzaShape::Circle;
 };

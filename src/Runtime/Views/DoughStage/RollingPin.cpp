@@ -82,15 +82,16 @@ void RollingPin::Update() {
     if (_rollerSpriteRenderer) {
         const engine::Vector2 initial = _initRollerTextureSize;
         const float width = _rollerSpriteRenderer->size().x;
-        _rollerSpriteRenderer->SetSize(engine::Vector2(initial.x + f * (width - initial.x),
-                                                       initial.y + f * (_offsetValue - initial.y)));
+        _rollerSpriteRenderer->SetSize(
+            engine::Vector2(initial.x + f * (width - initial.x), initial.y + f * (_offsetValue - initial.y)));
     }
     _dragStateDeterminant.Update(std::fabs(targetY - y) > 0.01f);
 }
 
 void RollingPin::Wobble() {
     const engine::Quaternion current = transform()->rotation();
-    transform()->SetRotation(engine::Quaternion::Lerp(current, _randomRotation, _rotationSpeed * engine::Time::deltaTime));
+    transform()->SetRotation(
+        engine::Quaternion::Lerp(current, _randomRotation, _rotationSpeed * engine::Time::deltaTime));
     if (std::fabs(transform()->rotation().z - _randomRotation.z) > 0.1f) return;
     const float magnitude = engine::Random::Range(_rotationBounds.x, _rotationBounds.y);
     const float angle = _randomRotation.z >= 0.0f ? -magnitude : magnitude;

@@ -34,8 +34,9 @@ protected:
     engine::testing::TouchDriver fingers{driver};
     std::unique_ptr<Configs::VisualPizzaConfig> config = Testing::MakeVisualConfig(24.0f);
     MainCameraHolder* camera = Testing::MakeMainCamera();
-    HintsTest::HintsScope hints{
-        {}, [this](engine::ContainerBuilder& builder) { Testing::RegisterToolServices(builder, config.get(), camera); }};
+    HintsTest::HintsScope hints{{}, [this](engine::ContainerBuilder& builder) {
+                                    Testing::RegisterToolServices(builder, config.get(), camera);
+                                }};
     std::shared_ptr<HInt::ProxyPizzaHintService> facade = hints.Container().Resolve<HInt::ProxyPizzaHintService>();
     RollingPin* pin = MakePin();
     int ends = 0;

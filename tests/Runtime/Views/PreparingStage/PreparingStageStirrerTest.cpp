@@ -38,8 +38,9 @@ protected:
     engine::testing::TouchDriver fingers{driver};
     std::unique_ptr<Configs::VisualPizzaConfig> config = Testing::MakeVisualConfig(60.0f);
     MainCameraHolder* camera = Testing::MakeMainCamera();
-    HintsTest::HintsScope hints{
-        {}, [this](engine::ContainerBuilder& builder) { Testing::RegisterToolServices(builder, config.get(), camera); }};
+    HintsTest::HintsScope hints{{}, [this](engine::ContainerBuilder& builder) {
+                                    Testing::RegisterToolServices(builder, config.get(), camera);
+                                }};
     std::shared_ptr<HInt::ProxyPizzaHintService> facade = hints.Container().Resolve<HInt::ProxyPizzaHintService>();
     PreparingStageStirrer* stirrer = MakeStirrer(false);
     int ends = 0;
