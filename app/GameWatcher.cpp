@@ -1,6 +1,7 @@
 #include "GameWatcher.h"
 
 #include "Eyes.h"
+#include "Runtime/Views/DoughStage/PreparationStageBaseView.h"
 #include "Runtime/Views/FinalStage/ViewFinalStage.h"
 #include "Runtime/Views/PreparingStage/PreparationStageView.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,7 @@ namespace {
 std::string ShownStage() {
     if (!Eyes::Shown<PizzaGame::Views::FinalStage::ViewFinalStage>().empty()) return "final stage";
     if (!Eyes::Shown<PizzaGame::Views::PreparingStage::PreparationStageView>().empty()) return "preparation stage";
+    if (!Eyes::Shown<PizzaGame::Views::DoughStage::PreparationStageBaseView>().empty()) return "dough stage";
     return {};
 }
 

@@ -46,6 +46,10 @@ private:
     engine::Task<> LeaveGameAsync(EndChoice choice, engine::CancellationToken token);
     engine::Task<bool> PlayPreparationAsync(engine::CancellationToken token);
     engine::Task<bool> StirAsync(engine::CancellationToken token);
+    // The dough stage and the flavour choice (DoughStagePlay.cpp).
+    engine::Task<bool> PlayDoughStageAsync(engine::CancellationToken token);
+    engine::Task<bool> ChooseOnPanelAsync(engine::CancellationToken token);
+    engine::Task<bool> RollDoughAsync(engine::CancellationToken token);
     engine::Task<bool> PlayFinalStageAsync(engine::CancellationToken token);
     engine::Task<> PlaceToppingsAsync(int count, bool oneBeside, engine::CancellationToken token);
     engine::Task<> DragAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);

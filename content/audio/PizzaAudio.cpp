@@ -106,7 +106,7 @@ void Register() {
     config.PreparingAnyAction = Lines("PreparingAnyAction", 1.3f, 3);
     config.PreparingAnyActionRobot = Lines("PreparingAnyActionRobot", 1.5f, 3);
     AddIngredientSounds(config);
-    config.Roll = MakeHolder("Roll", 0.8f, Sfx);
+    config.Roll = MakeHolder("Roll", 0.8f, Sfx, true);  // while the rolling pin moves
     config.DoughFalling = MakeHolder("DoughFalling", 0.6f, Sfx);
     config.WaffleIron = MakeHolder("WaffleIron", 1.5f, Sfx);
     config.BasePreparingAnyAction = Lines("BasePreparingAnyAction", 1.3f, 3);

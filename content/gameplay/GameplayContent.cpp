@@ -17,6 +17,7 @@
 #include "hints/HintExampleScenes.h"
 #include "scenes/SceneParts.h"
 #include "stages/PreparingStages.h"
+#include "stages/dough/DoughStageContent.h"
 #include "stages/final/FinalStageContent.h"
 #include "tapzone/Runtime/TapZoneConfig.h"
 #include "tapzone/Runtime/TapZoneEventProxyComponent.h"
@@ -107,6 +108,7 @@ void RegisterGameplayContent() {
     // The stages of every pizza kind, each adding its bundles to the tuning asset.
     // Later stages register here, in play order.
     PreparingStages::Register(visualConfig);
+    DoughStage::RegisterDoughStageContent(visualConfig);
     FinalStage::RegisterFinalStageContent(visualConfig);
 
     engine::SceneManager::RegisterScene(PizzaGame::Menu::SceneNames::PizzaGameplay, BuildScene);

@@ -18,7 +18,9 @@ namespace Content::Gameplay {
 inline constexpr float DragSpeed = 24.0f;
 inline constexpr float DragScale = 1.15f;
 inline constexpr int DragSortingLayer = 50;
-inline constexpr float RollMultiplier = 1.0f;
+// Rolling progress per 100 px of vertical pin movement over the dough: the dough
+// is fully rolled after about four strokes across it.
+inline constexpr float RollMultiplier = 0.06f;
 
 void RegisterGameplayContent();
 // The tuning asset of this engine run (registered first).

@@ -33,7 +33,6 @@ using PizzaGame::Configs::PizzaPreparationStages;
 namespace Views = PizzaGame::Views::PreparingStage;
 
 // Draw order within the stage (the backdrop is far behind, at -100).
-constexpr int BowlOrder = 0;
 constexpr int BowlPictureOrder = 1;
 constexpr int DoughOrder = 2;
 constexpr int OutlineOrder = 5;
@@ -75,8 +74,10 @@ float ReturnOffsetOf(const std::string& id) {
     return 0.0f;
 }
 
+}  // namespace
+
 engine::SpriteRenderer* AddSprite(GameObject& object, const std::string& sprite, const Vector2& size, int order,
-                                  const engine::Color& color = engine::Color::white) {
+                                  const engine::Color& color) {
     auto* renderer = object.AddComponent<engine::SpriteRenderer>();
     renderer->SetSprite(engine::Sprite::Create(sprite, size));
     renderer->SetColor(color);
@@ -96,6 +97,8 @@ GameObject* Child(const std::string& name, engine::Transform* parent, const Vect
     return child;
 }
 
+namespace {
+
 // "Idle" until "Play" fires, then the pouring clip, which raises ActivateIngredient.
 engine::RuntimeAnimatorControllerRef PourController(const engine::AnimationClipRef& clip) {
     auto controller = engine::RuntimeAnimatorController::Create("IngredientPour");
@@ -105,6 +108,8 @@ engine::RuntimeAnimatorControllerRef PourController(const engine::AnimationClipR
     controller->AddAnyStateTransition("Pour").AddCondition(engine::AnimatorConditionMode::If, 0.0f, "Play");
     return controller;
 }
+
+}  // namespace
 
 engine::Prefab IngredientTemplate(const std::string& id) {
     return engine::Prefab("Ingredient_" + id, [id](GameObject& root) {
@@ -135,34 +140,6 @@ engine::Prefab OutlineTemplate(const std::string& id) {
         AddCollider(root, {OutlineSize, OutlineSize});
         root.AddComponent<Views::PreparingStageShadow>()->Id = id;
     });
-}
-
-Views::PreparingStageBowl* BuildBowl(GameObject& view, const Recipe& recipe) {
-    GameObject* bowlObject = Child("Bowl", view.transform(), BowlPosition);
-    AddSprite(*bowlObject, "Bowl", BowlSize, BowlOrder);
-    auto* bowl = bowlObject->AddComponent<Views::PreparingStageBowl>();
-
-    GameObject* inside = Child("BowlIngredients", bowlObject->transform(), {0.0f, 0.6f, 0.0f});
-    const int count = static_cast<int>(recipe.ingredients.size());
-    for (int i = 0; i < count; ++i) {
-        const std::string& id = recipe.ingredients[static_cast<std::size_t>(i)];
-        float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * 0.8f;
-        GameObject* picture = Child("InBowl_" + id, inside->transform(), {x, 0.0f, 0.0f});
-        AddSprite(*picture, "InBowl_" + id, {1.0f, 0.6f}, BowlPictureOrder);
-        picture->AddComponent<Views::PreparingStageIngredient>()->Id = id;
-        picture->SetActive(false);
-        bowl->_ingredients.emplace_back(picture->GetComponent<Views::PreparingStageIngredient>());
-    }
-    inside->SetActive(false);
-    bowl->_ingredientsRoot = inside;
-
-    for (int i = 0; i < recipe.doughPictures; ++i) {
-        GameObject* dough = Child("Dough_" + std::to_string(i), bowlObject->transform(), {0.0f, 0.6f, 0.0f});
-        AddSprite(*dough, "Dough_" + std::to_string(i), {3.8f, 1.2f}, DoughOrder);
-        dough->SetActive(false);
-        bowl->_mixStages.emplace_back(dough);
-    }
-    return bowl;
 }
 
 Views::PreparingStageStirrer* BuildStirrer(GameObject& view, StirrerKind kind) {
@@ -202,6 +179,46 @@ Views::PreparingStageStirrer* BuildStirrer(GameObject& view, StirrerKind kind) {
     return stirrer;
 }
 
+BowlPictures AddBowlPictures(GameObject& bowl, const std::string& suffix, const std::vector<std::string>& ids,
+                             int doughPictures, const engine::Color& doughTint) {
+    BowlPictures made;
+    GameObject* inside = Child("BowlIngredients" + suffix, bowl.transform(), {0.0f, 0.6f, 0.0f});
+    const int count = static_cast<int>(ids.size());
+    for (int i = 0; i < count; ++i) {
+        const std::string& id = ids[static_cast<std::size_t>(i)];
+        float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * 0.8f;
+        GameObject* picture = Child("InBowl_" + id, inside->transform(), {x, 0.0f, 0.0f});
+        AddSprite(*picture, "InBowl_" + id, {1.0f, 0.6f}, BowlPictureOrder);
+        picture->AddComponent<Views::PreparingStageIngredient>()->Id = id;
+        picture->SetActive(false);
+        made.ingredients.emplace_back(picture->GetComponent<Views::PreparingStageIngredient>());
+    }
+    inside->SetActive(false);
+    made.root = inside;
+
+    for (int i = 0; i < doughPictures; ++i) {
+        const std::string n = std::to_string(i);
+        GameObject* dough = Child("Dough" + suffix + "_" + n, bowl.transform(), {0.0f, 0.6f, 0.0f});
+        AddSprite(*dough, "Dough" + suffix + "_" + n, {3.8f, 1.2f}, DoughOrder, doughTint);
+        dough->SetActive(false);
+        made.dough.emplace_back(dough);
+    }
+    return made;
+}
+
+namespace {
+
+Views::PreparingStageBowl* BuildBowl(GameObject& view, const Recipe& recipe) {
+    GameObject* bowlObject = Child("Bowl", view.transform(), BowlPosition);
+    AddSprite(*bowlObject, "Bowl", BowlSize, BowlOrder);
+    auto* bowl = bowlObject->AddComponent<Views::PreparingStageBowl>();
+    BowlPictures pictures = AddBowlPictures(*bowlObject, "", recipe.ingredients, recipe.doughPictures);
+    bowl->_ingredients = pictures.ingredients;
+    bowl->_mixStages = pictures.dough;
+    bowl->_ingredientsRoot = pictures.root;
+    return bowl;
+}
+
 engine::Prefab StageViewTemplate(const Recipe& recipe) {
     const std::string name = "PreparationStageView_" + engine::TypeRegistry::EnumName(recipe.kind);
     return engine::Prefab(name, [recipe](GameObject& root) {
@@ -232,12 +249,14 @@ const std::vector<Recipe>& Recipes() {
         {K::Robot, {"Flour", "Egg", "Oil", "Water"}, Mixer, 5},
         {K::Hawaii, {"Flour", "Milk", "Sugar", "Butter"}, Spoon, 5},
         {K::Fantasy, {"Flour", "Egg", "Strawberry", "Sugar", "Milk"}, Mixer, 6},
-        {K::Arctic, {"Flour", "Milk", "Sugar", "Vanilla"}, Mixer, 5},
+        {K::Arctic, {"Flour", "Milk", "Sugar"}, Mixer, 5, true},
         {K::Halloween, {"Flour", "Pumpkin", "Egg", "Butter"}, Spoon, 5},
         {K::Animals, {"Flour", "Honey", "Milk", "Egg"}, Spoon, 5},
     };
     return recipes;
 }
+
+const char* StirrerSoundId(StirrerKind kind) { return LookOf(kind).soundId; }
 
 engine::Vector3 IngredientPoint(int index, int) {
     return IngredientSlots[index % SlotCount];
@@ -250,6 +269,7 @@ engine::Vector3 OutlinePoint(int index, int count) {
 
 void Register(PizzaGame::Configs::VisualPizzaConfig& visualConfig) {
     for (const Recipe& recipe : Recipes()) {
+        if (recipe.flavourChoice) continue;
         const std::string name = engine::TypeRegistry::EnumName(recipe.kind);
         auto& bundle = Assets::Make<PizzaGame::Configs::PizzaPrepareStageVisualBundle>("PrepareStageBundle_" + name);
         bundle.Stage = PizzaPreparationStages::PreparingStage;
@@ -258,7 +278,7 @@ void Register(PizzaGame::Configs::VisualPizzaConfig& visualConfig) {
             bundle.IngredientsStageOne.push_back(IngredientTemplate(id));
             bundle.IngredientsShadowsStageOne.push_back(OutlineTemplate(id));
         }
-        bundle.DoughMixingSoundID = LookOf(recipe.stirrer).soundId;
+        bundle.DoughMixingSoundID = StirrerSoundId(recipe.stirrer);
         bundle.PreparingStageView = StageViewTemplate(recipe);
         visualConfig.VisualBundles.emplace_back(&bundle);
 

@@ -16,7 +16,15 @@
 #include "Runtime/Configs/PizzaKind.h"
 #include "Runtime/Configs/PizzaPrepareStageVisualBundle.h"
 #include "Runtime/Configs/VisualPizzaConfig.h"
+#include "Runtime/Views/PreparingStage/PreparingStageIngredient.h"
+#include "Runtime/Views/PreparingStage/PreparingStageStirrer.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace Content::PreparingStages {
@@ -42,6 +50,10 @@ struct Recipe {
     std::vector<std::string> ingredients;  // Ids, in the order of the view's points
     StirrerKind stirrer;
     int doughPictures;
+    // The child first picks the dough's flavour: then `ingredients` are the
+    // common ones, and each flavour's ingredient (Id its name) joins them. Its
+    // stage is the flavour-choice content's (stages/dough/).
+    bool flavourChoice = false;
 };
 
 // The recipes of the nine kinds, in PizzaKind order.
@@ -55,5 +67,28 @@ void Register(PizzaGame::Configs::VisualPizzaConfig& visualConfig);
 // The world point of ingredient slot `index` of `count`, and of outline `index` of `count`.
 engine::Vector3 IngredientPoint(int index, int count);
 engine::Vector3 OutlinePoint(int index, int count);
+
+// Pieces the flavour-choice content builds its stage from.
+engine::SpriteRenderer* AddSprite(engine::GameObject& object, const std::string& sprite, const engine::Vector2& size,
+                                  int order, const engine::Color& color = engine::Color::white);
+engine::BoxCollider2D* AddCollider(engine::GameObject& object, const engine::Vector2& size);
+engine::GameObject* Child(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition);
+engine::Prefab IngredientTemplate(const std::string& id);
+engine::Prefab OutlineTemplate(const std::string& id);
+// The stirrer of that kind standing in the bowl, with its hint point, under `view`.
+PizzaGame::Views::PreparingStage::PreparingStageStirrer* BuildStirrer(engine::GameObject& view, StirrerKind kind);
+// The identifier of the stirring loop of that kind.
+const char* StirrerSoundId(StirrerKind kind);
+inline constexpr int BowlOrder = 0;
+
+// The pictures inside a bowl: a root (hidden) with one hidden picture per
+// ingredient Id, and the dough pictures (hidden), named with `suffix`.
+struct BowlPictures {
+    engine::Ref<engine::GameObject> root;
+    std::vector<engine::Ref<PizzaGame::Views::PreparingStage::PreparingStageIngredient>> ingredients;
+    std::vector<engine::Ref<engine::GameObject>> dough;
+};
+BowlPictures AddBowlPictures(engine::GameObject& bowl, const std::string& suffix, const std::vector<std::string>& ids,
+                             int doughPictures, const engine::Color& doughTint = engine::Color::white);
 
 }  // namespace Content::PreparingStages

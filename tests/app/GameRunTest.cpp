@@ -45,6 +45,7 @@ TEST_F(GameRun, TheChildPlaysOnePizzaFromTheMenuToTheEndPanelAndBack) {
     EXPECT_EQ(result.gamesPlayed, 1);
     for (const char* line : {"scene loaded: Services", "app_start", "scene loaded: PizzaMenu", "child taps pizza icon 3",
                              "preparation stage started", "child stirs the dough", "preparation stage completed",
+                             "dough stage started", " shape\n", "child rolls the dough", "dough stage completed",
                              "final stage started", "child presses bake", "PizzaCutting", "End Game",
                              "child bites the pizza", "child presses back to the menu on the end panel",
                              "scene unloaded: PizzaGameplay", "done: 1 of 1 games played, 0 errors"})
@@ -57,6 +58,7 @@ TEST_F(GameRun, EveryPizzaInMenuOrderUsesEachEndPanelButton) {
     RunResult result = Run(options);
     EXPECT_TRUE(result.ok) << transcript_;
     EXPECT_EQ(result.gamesPlayed, result.gamesPlanned);
+    EXPECT_TRUE(Said(" flavour\n")) << "the ice cream asks for a flavour";
     EXPECT_TRUE(Said("child presses next on the end panel"));
     EXPECT_TRUE(Said("child presses repeat on the end panel"));
     EXPECT_TRUE(Said("child presses back to the menu on the end panel"));

@@ -38,6 +38,16 @@ engine::Ref<Configs::BasePizzaVisualBundle> PreparationStage::GetVisualBundle() 
 }
 
 engine::Task<> PreparationStage::OnInitializationAsync(engine::CancellationToken) {
+    BeginRun();
+    SetButtonsInteractable(true);
+    CreateStageViews();
+    WireStageViews();
+    RegisterHintActions();
+    _pizzaHintServiceProxy->EnableHint();
+    co_return;
+}
+
+void PreparationStage::BeginRun() {
     _isInitialized = true;
     _runReleased = false;
     if (!_cts.IsDisposed()) {
@@ -48,13 +58,11 @@ engine::Task<> PreparationStage::OnInitializationAsync(engine::CancellationToken
     _stageCompleted = false;
     _objectsInDragCount = 0;
 
-    engine::Transform* root = _lifetimeScope->transform();
-    _backgroundModel->CreateBackground(_gameplayConfig->BackgroundView, root);
+    _backgroundModel->CreateBackground(_gameplayConfig->BackgroundView, _lifetimeScope->transform());
     _backgroundModel->BackgroundView->EnableFrontBackground();
 
     _skipButtonView->SetActive(true);
     _homeButtonView->SetActive(true);
-    SetButtonsInteractable(true);
 
     engine::Ref<PreparationStage> self(this);
     auto& skipClick = _skipButtonView->Value->onClick;
@@ -67,8 +75,11 @@ engine::Task<> PreparationStage::OnInitializationAsync(engine::CancellationToken
     });
 
     _visualBundle = engine::RefCast<Configs::PizzaPrepareStageVisualBundle>(GetVisualBundle());
+}
 
-    _stageView = engine::Instantiate<PreparationStageView>(_visualBundle->PreparingStageView, root);
+void PreparationStage::CreateStageViews() {
+    _stageView =
+        engine::Instantiate<PreparationStageView>(_visualBundle->PreparingStageView, _lifetimeScope->transform());
     _bowlView = _stageView->BowlView;
     _stirrerView = _stageView->PreparingStageStirrerView;
     _canCompleteTheStage = false;
@@ -78,7 +89,9 @@ engine::Task<> PreparationStage::OnInitializationAsync(engine::CancellationToken
     _stageView->SetIngredientsPositions(_ingredientsViews);
     _stageView->SetShadowsPositions(_shadowViews);
     for (const auto& shadow : _shadowViews) shadow->SetActive(false);
+}
 
+void PreparationStage::WireStageViews() {
     auto dragController = _resolver->Resolve<Utils::ItemDragController>();
     _resolver->Inject(_stirrerView.get());
     dragController->SetDraggableObjects(_ingredientsViews);
@@ -91,10 +104,6 @@ engine::Task<> PreparationStage::OnInitializationAsync(engine::CancellationToken
     _stirrerView->MixValueChanged.Add(this, &PreparationStage::HandleMixAction);
     _stirrerView->EndDrag.Add(this, &PreparationStage::HandleStirrerEndDrag);
     _stirrerView->DragStateDeterminator().DragStateChanged.Add(this, &PreparationStage::HandleStirrerDragStateChanged);
-
-    RegisterHintActions();
-    _pizzaHintServiceProxy->EnableHint();
-    co_return;
 }
 
 void PreparationStage::HandleIngredientBeginDrag(PointerData, Utils::DraggableItemView* item) {
@@ -309,6 +318,7 @@ void PreparationStage::Unsubscribe() {
 
 void PreparationStage::RegisterHintActions() {
     for (const auto& ingredient : _ingredientsViews) {
+        if (!ingredient->gameObject()->activeSelf()) continue;
         Shadow* outline = FindShadow(ingredient->Id);
         if (!outline) throw engine::NoMatchingElement();
         _pizzaHintServiceProxy->AddDragHintAction(ingredient->Id, ingredient->transform(), outline->transform());

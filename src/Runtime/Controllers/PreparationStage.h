@@ -92,9 +92,21 @@ public:
     static int MixStageIndex(float progress, int count);
 
 protected:
+    // Steps of the initialisation (the flavour-choice stage runs them too): a
+    // fresh run (token, flags), the backdrop, the home and skip buttons shown,
+    // the skip action bound and the bundle found.
+    void BeginRun();
+    // The root view, its bowl and stirrer, the ingredients and the outlines,
+    // placed, the outlines hidden.
+    void CreateStageViews();
+    // The stirrer injected, the ingredients handed to the drag controller, the
+    // handlers subscribed.
+    void WireStageViews();
     engine::Task<> HandleObjectDraggedOnShadowAsync(engine::Ref<Ingredient> ingredient, engine::Ref<Shadow> outline,
                                                     engine::CancellationToken token);
     engine::Task<> InvokeStageCompletedAsync(engine::CancellationToken token);
+    // One drag hint per ingredient on the table (an inactive one, such as a
+    // flavour that was not chosen, gets none) from it to its outline.
     void RegisterHintActions();
     void PlaySoundOfAction();
     void SetActiveShadow(const Ingredient& ingredient, bool active);

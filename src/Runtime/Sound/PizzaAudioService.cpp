@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 namespace PizzaGame::Sound {
 namespace {
@@ -29,6 +30,20 @@ void PizzaAudioService::Initialize() {
     if (_audioSourcePool) return;
     _audioSourcePool = std::make_unique<Utils::ObjectPool<SourceRef>>([this] { return CreateAudioSource(); },
                                                                        nullptr, nullptr, nullptr, true, 10, 10000);
+}
+
+void PizzaAudioService::Awake() {
+    _sceneUnloaded = engine::SceneManager::sceneUnloaded.Add([this](engine::Scene scene) { StopLoopsOf(scene); });
+}
+
+void PizzaAudioService::OnDestroy() { engine::SceneManager::sceneUnloaded.Remove(_sceneUnloaded); }
+
+void PizzaAudioService::StopLoopsOf(engine::Scene scene) {
+    for (const auto& source : _activeAudioSources) {
+        if (!source) continue;
+        PlayRecord* record = RecordOf(source.get());
+        if (record && record->ownerScene != 0 && record->ownerScene == scene.handle()) SetDirty(source);
+    }
 }
 
 PizzaAudioService::SourceRef PizzaAudioService::CreateAudioSource() {
@@ -155,7 +170,9 @@ PizzaAudioService::SourceRef PizzaAudioService::StartPlay(AudioHolder& holder, b
         source->Play();
 
     _activeAudioSources.push_back(source);
-    _plays[source->GetInstanceID()] = PlayRecord{_nextGeneration++, &holder, false};
+    const bool sceneLoop = clipInfo.Loop && clipInfo.SoundGroup != AudioGroup::Music;
+    _plays[source->GetInstanceID()] =
+        PlayRecord{_nextGeneration++, &holder, false, sceneLoop ? engine::SceneManager::GetActiveScene().handle() : 0};
     // A source holds volumes in [0, 1]; a fade aims at what it can reach.
     targetVolume = std::clamp(clipInfo.Volume, 0.0f, 1.0f);
     return source;

@@ -20,6 +20,10 @@
 //    StopWithFade also skips those already fading out.
 //  - An unknown identifier or a holder without clips logs an error and plays
 //    nothing; callers are never aborted half-way.
+//  - A looping effect or voice (not music) belongs to the scene that was active
+//    when it started: when that scene unloads, the loop stops. A stage that ends
+//    early (a skip) can leave its loop playing; it does not play on into the
+//    menu or the next game. Music is the menu's to switch and is left alone.
 // Main thread only. Sources are child objects named "AudioSource" and live as
 // long as the service's object.
 #include <cstdint>
@@ -32,12 +36,14 @@
 #include "Runtime/Sound/AudioHolderById.h"
 #include "Runtime/Utils/ObjectPool.h"
 #include "engine/async/CancellationToken.h"
+#include "engine/async/Event.h"
 #include "engine/async/Task.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/di/EntryPoints.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 
 namespace PizzaGame::Sound {
 
@@ -57,6 +63,8 @@ public:
 
     // Called once by the container after the menu scope is built: makes the pool.
     void Initialize() override;
+    void Awake() override;
+    void OnDestroy() override;
 
     // Plays the holder's next clip now (or after its start delay).
     void Play(AudioHolder& holder);
@@ -96,7 +104,11 @@ private:
         std::uint64_t generation = 0;
         const AudioHolder* holder = nullptr;
         bool fadingOut = false;
+        int ownerScene = 0;  // handle of the scene whose unload stops this loop; 0: none
     };
+
+    // Marks the loops that `scene` owns for stopping.
+    void StopLoopsOf(engine::Scene scene);
 
     SourceRef CreateAudioSource();
     // Steps 1 to 6 of a play; returns the source (null when nothing could play).
@@ -123,6 +135,7 @@ private:
     // Per source (by instance id): the play it serves now.
     std::unordered_map<int, PlayRecord> _plays;
     std::uint64_t _nextGeneration = 1;
+    engine::EventHandle _sceneUnloaded;
 };
 
 }  // namespace PizzaGame::Sound

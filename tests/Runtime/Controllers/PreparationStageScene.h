@@ -1,19 +1,24 @@
 #pragma once
 // The content's gameplay scene "PizzaGameplay" playing one pizza whose only stage
-// is its preparation stage, under a stand-in for the menu scene: a scope with the
-// content's sounds, the audio service and the home, skip and back buttons on an
-// overlay canvas where the menu puts them (home top left, skip bottom right).
+// is its preparation stage (or the stages a test asks for), under a stand-in for
+// the menu scene: a scope with the content's sounds, the audio service, the menu
+// model and the home, skip and back buttons on an overlay canvas where the menu
+// puts them (home top left, skip bottom right).
 // Everything is driven through the screen, as a child would: fingers in screen
 // pixels of the 1920 × 1080 screen.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Content.h"
 #include "ContentAssets.h"
 #include "Runtime/Configs/PizzaGameConfig.h"
 #include "Runtime/Controllers/PreparationStage.h"
+#include "Runtime/Controllers/PreparationStageWithSelection.h"
+#include "Runtime/Views/DoughStage/PizzaSelectionPanel.h"
 #include "Runtime/Controllers/StartupLifetimeScope.h"
 #include "Runtime/HInt/ProxyPizzaHintService.h"
+#include "Runtime/Menu/MenuModel.h"
 #include "Runtime/Menu/SceneNames.h"
 #include "Runtime/Models/GameModel.h"
 #include "Runtime/Sound/PizzaAudioService.h"
@@ -32,6 +37,7 @@
 #include "engine/testing/TouchDriver.h"
 #include "engine/ui/Button.h"
 #include "scenes/SceneParts.h"
+#include "stages/dough/DoughStageContent.h"
 
 namespace PizzaGame::Testing {
 
@@ -43,10 +49,12 @@ public:
     engine::Ref<::Views::HomeButton> home;
     engine::Ref<Views::SkipButton> skip;
     engine::Ref<::Views::BackButton> back;
+    engine::Ref<Menu::MenuModel> menuModel;
 
 protected:
     void Configure(engine::ContainerBuilder& builder) override {
         builder.RegisterInstance(audioConfig.get());
+        builder.RegisterInstance(menuModel.get());
         builder.RegisterComponent(audio.get()).AsImplementedInterfaces().AsSelf();
         builder.RegisterInstance(home.get());
         builder.RegisterInstance(skip.get());
@@ -60,17 +68,20 @@ public:
     static constexpr float SkipButtonX = 1920.0f - 40.0f - 80.0f;
     static constexpr float SkipButtonY = 40.0f + 80.0f;
 
-    explicit PreparationStageScene(engine::testing::TouchDriver& fingers,
-                                   Configs::PizzaKind kind = Configs::PizzaKind::Classic)
+    // `stages`: the content's stages of the pizza the scene plays, in order.
+    explicit PreparationStageScene(
+        engine::testing::TouchDriver& fingers, Configs::PizzaKind kind = Configs::PizzaKind::Classic,
+        const std::vector<Configs::PizzaPreparationStages>& stages = {Configs::PizzaPreparationStages::PreparingStage})
         : fingers_(fingers), kind_(kind) {
         Content::RegisterAll();
         BuildMenuStandIn();
-        // A pizza of its own, whose only stage is the preparation stage, whatever
-        // stages the content's pizzas play.
+        // A pizza of its own with only these stages, whatever stages the
+        // content's pizzas play.
         config_ = &Content::Assets::Make<Configs::PizzaGameConfig>("TestPizza");
         config_->PizzaType = kind;
         config_->BackgroundView = Content::PizzaConfigs::MakeBackground(kind);
-        config_->Stages.push_back(Content::StageCatalog::Find(Configs::PizzaPreparationStages::PreparingStage, kind));
+        for (Configs::PizzaPreparationStages stage : stages)
+            config_->Stages.push_back(Content::StageCatalog::Find(stage, kind));
         LoadGameplay();
     }
 
@@ -99,6 +110,12 @@ public:
         auto stage = Content::StageCatalog::Find(Configs::PizzaPreparationStages::PreparingStage, kind_);
         return dynamic_cast<Controllers::PreparationStage&>(*stage);
     }
+    // The content's stage of that kind for the scene's pizza, as its class.
+    template <class T>
+    T& StageAs(Configs::PizzaPreparationStages kind) const {
+        return dynamic_cast<T&>(*Content::StageCatalog::Find(kind, kind_));
+    }
+    Models::GameModel& Model() const { return *container_->Resolve<Models::GameModel>(); }
     HInt::ProxyPizzaHintService& HintFacade() const { return *container_->Resolve<HInt::ProxyPizzaHintService>(); }
     HInt::HintModel& HintState() const { return *HintFacade().Model(); }
     bool HintPlaying() const { return container_->Resolve<Hints::ISingleActionHintsService>()->IsPlaying(); }
@@ -159,6 +176,25 @@ public:
     }
     void TapSkip(int finger = 1) { fingers_.Tap({SkipButtonX, SkipButtonY}, 1, finger); }
 
+    // The flavour panel of the ice cream, once it has come in; null for the other pizzas.
+    Views::DoughStage::PizzaSelectionPanel* FlavourPanel() const {
+        auto* stage = dynamic_cast<Controllers::PreparationStageWithSelection*>(&Stage());
+        return stage ? stage->IngredientSelectionPanel().get() : nullptr;
+    }
+    // Where the stage asks for a flavour first, taps the button of `choice`
+    // (0 circle: vanilla, 1 square: strawberry, 2 flower: chocolate) once the
+    // panel has come in, and waits until the ingredients can be dragged.
+    void ChooseFlavourWhenAsked(int choice = 0) {
+        Views::DoughStage::PizzaSelectionPanel* panel = FlavourPanel();
+        if (!panel) return;
+        fingers_.driver().RunUntil([panel] { return panel->IsShown() && panel->_fade->alpha >= 1.0f; }, 120,
+                                   "the flavour panel");
+        fingers_.Step(40);  // the scale-in
+        fingers_.Tap(engine::testing::TouchDriver::ToScreen(
+            Content::DoughStage::PanelButtonPoints[static_cast<std::size_t>(choice)]));
+        RunUntilSettled();
+    }
+
     // Reports of stage completion (GameModel::StageCompleted) in this gameplay run.
     int reports = 0;
 
@@ -192,6 +228,7 @@ private:
         scope_->home = home_;
         scope_->skip = skip_;
         scope_->back = back_;
+        scope_->menuModel = engine::GameObject::Create("MenuModel")->AddComponent<Menu::MenuModel>();
         scopeObject->SetActive(true);
     }
 

@@ -51,13 +51,17 @@ protected:
 
 TEST_P(PreparationStagePlayTest, TheIngredientsGoIntoTheBowlTheDoughIsStirredAndTheGameEnds) {
     PreparationStage& stage = scene.Stage();
+    scene.ChooseFlavourWhenAsked();
     const int count = static_cast<int>(stage.IngredientViews().size());
     ASSERT_GE(count, 3);
     for (const auto& outline : stage.ShadowViews()) EXPECT_FALSE(outline->gameObject()->activeSelf());
     EXPECT_FALSE(scene.Stirrer()._collider2D->enabled()) << "the stirrer waits for the ingredients";
 
+    std::vector<std::string> onTable;
     for (int i = 0; i < count; ++i) {
+        if (!scene.Ingredient(i).gameObject()->activeSelf()) continue;  // a flavour not chosen
         const std::string id = scene.Ingredient(i).Id;
+        onTable.push_back(id);
         scene.PourIngredient(i);
         EXPECT_FALSE(scene.Ingredient(i).gameObject()->activeSelf()) << id << " was poured";
         bool inBowl = false;
@@ -89,7 +93,7 @@ TEST_P(PreparationStagePlayTest, TheIngredientsGoIntoTheBowlTheDoughIsStirredAnd
         if (event.kind == engine::AudioEventKind::Play) ++loops;
         if (event.kind == engine::AudioEventKind::Stop) --loops;
     }
-    for (const auto& ingredient : stage.IngredientViews()) EXPECT_TRUE(played.count("Pour_" + ingredient->Id));
+    for (const std::string& id : onTable) EXPECT_TRUE(played.count("Pour_" + id));
     const bool mixer = scene.Stirrer()._additionalSounds;
     EXPECT_TRUE(played.count(mixer ? "DoughMixing_Mixer" : "DoughMixing_Spoon"));
     EXPECT_EQ(played.count("TurningOnMixer") + played.count("TurningOffMixer"), mixer ? 2u : 0u);

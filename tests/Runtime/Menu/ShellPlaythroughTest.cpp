@@ -1,5 +1,6 @@
 // The whole authored game, shell and gameplay content together: every pizza is
-// chosen from the menu, played by skipping each stage, and left for the menu.
+// chosen from the menu, played by skipping each stage (a stage that asks for a
+// shape or a flavour first gets its first button), and left for the menu.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,8 @@
 #include "engine/testing/FrameDriver.h"
 #include "engine/testing/TouchDriver.h"
 #include "engine/ui/RectTransform.h"
+#include "Runtime/Views/DoughStage/PizzaSelectionPanel.h"
+#include "stages/dough/DoughStageContent.h"
 #include "stages/final/FinalStageContent.h"
 
 namespace PizzaGame::Testing {
@@ -77,7 +80,19 @@ TEST_P(ShellPlaythroughTest, APizzaChosenInTheMenuIsPlayedBySkippingToTheEndAndL
             continue;
         }
         auto& skip = *menu->_skipButtonView->Value;
-        ASSERT_TRUE(driver.RunUntil([&] { return skip.IsInteractable(); }, 300, "the skip button"));
+        auto choiceAsked = [] {
+            for (auto* panel : engine::Object::FindObjectsOfType<Views::DoughStage::PizzaSelectionPanel>())
+                if (panel->IsShown() && panel->_fade->alpha >= 1.0f &&
+                    panel->_root->transform()->localScale().x >= 1.0f)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(driver.RunUntil([&] { return skip.IsInteractable() || choiceAsked(); }, 300, "the skip button"));
+        if (choiceAsked()) {
+            touch.Tap(engine::testing::TouchDriver::ToScreen(Content::DoughStage::PanelButtonPoints[0]));
+            ASSERT_TRUE(
+                driver.RunUntil([&] { return skip.IsInteractable(); }, 300, "the skip button after the choice"));
+        }
         touch.Tap(ScreenCentre(skip));
         ASSERT_TRUE(driver.RunUntil([&] { return completed > stage; }, 300, "the stage to complete"));
     }

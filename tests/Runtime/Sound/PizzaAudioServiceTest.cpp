@@ -10,6 +10,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/FrameDriver.h"
 
 namespace PizzaGame::Sound {
@@ -306,6 +307,51 @@ TEST_F(AudioService, AGroupTheMixerLacksPlaysUnroutedWithAWarning) {
     EXPECT_EQ(Active(0)->outputAudioMixerGroup, nullptr);
     EXPECT_TRUE(Active(0)->isPlaying());
     EXPECT_TRUE(driver.logs().Contains(engine::LogType::Warning, "no group \"Music\""));
+}
+
+}  // namespace
+}  // namespace PizzaGame::Sound
+
+namespace PizzaGame::Sound {
+namespace {
+
+// A skipped stage can leave its loop playing: the loops started while a scene is
+// the active one stop when that scene unloads; music and the loops of other
+// scenes play on.
+TEST_F(AudioService, TheLoopingEffectsStartedInASceneStopWhenItUnloadsAndMusicPlaysOn) {
+    const engine::Scene menu = engine::SceneManager::GetActiveScene();
+    engine::SceneManager::RegisterScene("Game", [](engine::Scene) {});
+    engine::Scene game = engine::SceneManager::LoadScene("Game", engine::LoadSceneMode::Additive);
+    engine::SceneManager::SetActiveScene(game);
+
+    auto mixer = Holder({Clip("mixer loop")}, true);
+    auto voice = Holder({Clip("voice", 5.0f)});
+    AudioHolder::Authoring themeAuthoring;
+    themeAuthoring.Loop = true;
+    themeAuthoring.SoundGroup = AudioGroup::Music;
+    themeAuthoring.AudioClips = {Clip("theme")};
+    AudioHolder theme(std::move(themeAuthoring));
+    service->Play(mixer);
+    service->Play(voice);
+    service->Play(theme);
+    engine::SceneManager::SetActiveScene(menu);
+    auto menuLoop = Holder({Clip("menu loop")}, true);
+    service->Play(menuLoop);
+    driver.Step();
+
+    (void)engine::SceneManager::UnloadSceneAsync(game);
+    driver.Step(2);
+    EXPECT_EQ(ActiveClips(), (std::vector<std::string>{"voice", "theme", "menu loop"}));
+
+    // A later game's loop is that game's again.
+    game = engine::SceneManager::LoadScene("Game", engine::LoadSceneMode::Additive);
+    engine::SceneManager::SetActiveScene(game);
+    service->Play(mixer);
+    driver.Step();
+    EXPECT_EQ(ActiveCount(), 4);
+    (void)engine::SceneManager::UnloadSceneAsync(game);
+    driver.Step(2);
+    EXPECT_EQ(ActiveClips(), (std::vector<std::string>{"voice", "theme", "menu loop"}));
 }
 
 }  // namespace

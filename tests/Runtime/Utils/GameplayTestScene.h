@@ -6,8 +6,11 @@
 #include <string>
 
 #include "Runtime/Configs/VisualPizzaConfig.h"
+#include "Runtime/HInt/HintModel.h"
+#include "Runtime/HInt/ProxyPizzaHintService.h"
 #include "Runtime/Utils/DraggableItemView.h"
 #include "Runtime/Views/MainCameraHolder.h"
+#include "engine/di/ContainerBuilder.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -40,6 +43,16 @@ inline std::unique_ptr<Configs::VisualPizzaConfig> MakeVisualConfig(float dragSp
     config->DragScale = 1.2f;
     config->DragSortingLayer = 50;
     return config;
+}
+
+// The services a dragged tool (stirrer, rolling pin) is injected with: the
+// tuning asset, the camera holder and the hint facade over its model.
+inline void RegisterToolServices(engine::ContainerBuilder& builder, Configs::VisualPizzaConfig* config,
+                                 Views::MainCameraHolder* camera) {
+    builder.RegisterInstance(config);
+    builder.RegisterInstance(camera);
+    builder.Register<HInt::HintModel>(engine::Lifetime::Singleton);
+    builder.Register<HInt::ProxyPizzaHintService>(engine::Lifetime::Singleton).AsImplementedInterfaces().AsSelf();
 }
 
 // A draggable item of type T (a DraggableItemView) named `name` at `at`.

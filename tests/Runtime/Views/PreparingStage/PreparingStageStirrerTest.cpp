@@ -39,12 +39,7 @@ protected:
     std::unique_ptr<Configs::VisualPizzaConfig> config = Testing::MakeVisualConfig(60.0f);
     MainCameraHolder* camera = Testing::MakeMainCamera();
     HintsTest::HintsScope hints{{}, [this](engine::ContainerBuilder& builder) {
-                                    builder.RegisterInstance(config.get());
-                                    builder.RegisterInstance(camera);
-                                    builder.Register<HInt::HintModel>(engine::Lifetime::Singleton);
-                                    builder.Register<HInt::ProxyPizzaHintService>(engine::Lifetime::Singleton)
-                                        .AsImplementedInterfaces()
-                                        .AsSelf();
+                                    Testing::RegisterToolServices(builder, config.get(), camera);
                                 }};
     std::shared_ptr<HInt::ProxyPizzaHintService> facade = hints.Container().Resolve<HInt::ProxyPizzaHintService>();
     PreparingStageStirrer* stirrer = MakeStirrer(false);
