@@ -6,6 +6,7 @@
 
 #include "GameRun.h"
 #include "RunnerOptions.h"
+#include "engine/scene/Application.h"
 
 int main(int argc, char** argv) {
     auto parsed = runner::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     runner::RunResult result = runner::RunGame(parsed.options, stdout);
+    // Scene objects go while the engine's registries still live, not at exit.
+    engine::Application::Reset();
     if (!result.problem.empty()) {
         std::fprintf(stderr, "pizza-game: %s\n", result.problem.c_str());
         return 2;
