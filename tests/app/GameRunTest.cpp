@@ -80,7 +80,10 @@ TEST_F(GameRun, AGameThatDoesNotFinishInTimeFails) {
 }
 
 TEST_F(GameRun, OnAFirstRunTheParentAcceptsTheTermsThenVisitsTheParentsAreaBeforeTheChildPlays) {
-    std::filesystem::remove_all(engine::Application::dataRoot());
+    // A data folder of its own: the other runs may share theirs at the same time.
+    const std::string folder = ::testing::TempDir() + "/game-run-first";
+    std::filesystem::remove_all(folder);
+    engine::Application::SetDataRoot(folder);
     RunnerOptions options;
     options.all = true;
     RunResult result = Run(options);
