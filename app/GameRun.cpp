@@ -8,6 +8,7 @@
 
 #include "Content.h"
 #include "GameWatcher.h"
+#include "ParentVisit.h"
 #include "RunnerOptions.h"
 #include "SimulatedChild.h"
 #include "Transcript.h"
@@ -89,7 +90,8 @@ RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
     SimulatedChild child(transcript, *plan);
     CancellationTokenSource stop;
     const float until = Time::unscaledTime + options.maxSeconds;
-    Task<> play = child.PlayAsync(stop.Token());
+    ParentVisit parent(transcript, options.all);
+    Task<> play = PlayWithParentAsync(parent, child, stop.Token());
     GameWatcher watcher(transcript);
     while (!play.IsCompleted() && Time::unscaledTime < until) {
         RunFrame(options.realtime);

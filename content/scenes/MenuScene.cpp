@@ -18,6 +18,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/ScrollRect.h"
+#include "scenes/ParentsArea.h"
 #include "scenes/SceneParts.h"
 
 namespace Content::MenuScene {
@@ -141,6 +142,7 @@ void Build(engine::Scene) {
 
     PizzaGame::Menu::MenuView* view = BuildMenuView();
     Buttons buttons = BuildButtons();
+    ParentsArea::CreatePrivacyAlert();  // first run only
 
     engine::GameObject* audioObject = engine::GameObject::Create("AudioService");
     auto* audio = audioObject->AddComponent<PizzaGame::Sound::PizzaAudioService>();

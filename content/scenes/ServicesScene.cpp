@@ -1,10 +1,13 @@
 #include "scenes/ServicesScene.h"
 
 #include "Content.h"
+#include "ContentAssets.h"
+#include "Runtime/Analytics/AnalyticsLifetimeScope.h"
 #include "Runtime/Menu/LoadingScreen.h"
 #include "Runtime/Menu/ParentZoneView.h"
 #include "Runtime/Menu/ServicesScope.h"
 #include "engine/scene/SceneManager.h"
+#include "scenes/ParentsArea.h"
 #include "scenes/SceneParts.h"
 
 namespace Content::ServicesScene {
@@ -16,6 +19,11 @@ constexpr int LoadingScreenOrder = 1000;
 constexpr int ParentalZoneOrder = 50;
 
 void Build(engine::Scene) {
+    // First, so that its super properties are registered before "app_start".
+    engine::GameObject* analyticsObject = engine::GameObject::Create("AnalyticsLifetimeScope");
+    analyticsObject->AddComponent<PizzaGame::Analytics::AnalyticsLifetimeScope>()->_analyticsConfig =
+        &Assets::Make<PizzaGame::Analytics::AnalyticsConfig>("AnalyticsConfig");
+
     engine::GameObject* loading = SceneParts::CreateOverlayCanvas("LoadingScreen", LoadingScreenOrder);
     auto* loadingScreen = loading->AddComponent<PizzaGame::Menu::LoadingScreen>();
     engine::GameObject* overlay = SceneParts::CreateStretched("Overlay", loading->transform());
@@ -39,8 +47,7 @@ engine::Prefab MakeParentalZoneTemplate() {
             SceneParts::MakeOverlayCanvas(root, ParentalZoneOrder);
             auto* view = root.AddComponent<PizzaGame::Menu::ParentZoneView>();
             engine::GameObject* zone = SceneParts::CreateStretched("Root", root.transform());
-            SceneParts::CreateButton("ParentsButton", zone->transform(), {1, 1}, {-40, -40}, {140, 140},
-                                     {0.35f, 0.45f, 0.60f});
+            ParentsArea::Build(*zone);
             view->_root = zone;
         },
         engine::MakeTransform<engine::RectTransform>());

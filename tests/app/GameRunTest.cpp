@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "GameRun.h"
@@ -78,6 +79,38 @@ TEST_F(GameRun, AGameThatDoesNotFinishInTimeFails) {
     RunResult result = Run(options);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(Said("did not finish within 5 s")) << transcript_;
+}
+
+TEST_F(GameRun, OnAFirstRunTheParentAcceptsTheTermsThenVisitsTheParentsAreaBeforeTheChildPlays) {
+    // A data folder of its own: the other runs may share theirs at the same time.
+    const std::string folder = ::testing::TempDir() + "/game-run-first";
+    std::filesystem::remove_all(folder);
+    engine::Application::SetDataRoot(folder);
+    RunnerOptions options;
+    options.all = true;
+    RunResult result = Run(options);
+    EXPECT_TRUE(result.ok) << transcript_;
+    std::size_t at = 0;
+    for (const char* line : {"the privacy alert asks the parent", "parent accepts the terms of use",
+                             "parent taps the parents' button", "the gate asks ", "(wrong)", "the gate closes",
+                             "parent taps the parents' button", "the gate asks ", "(right)",
+                             "the for-parents screen shows \"Version 1.0.0\"", "parent taps contact us",
+                             "OpenURL: mailto:support@pizza-kitchen.example?subject=Pizza%20Game&body=",
+                             "the game speaks Spanish; the version line reads \"Versi\xC3\xB3n 1.0.0\"",
+                             "the game speaks English; the version line reads \"Version 1.0.0\"",
+                             "parent closes the parents' area", "child taps pizza icon 0"}) {
+        const std::size_t found = transcript_.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << transcript_;
+        at = found;
+    }
+
+    transcript_.clear();
+    std::fclose(out_);
+    out_ = std::tmpfile();
+    options.all = false;
+    EXPECT_TRUE(Run(options).ok) << transcript_;
+    EXPECT_FALSE(Said("privacy alert")) << "accepted once, never asked again";
+    EXPECT_FALSE(Said("parents' button")) << "only a run of every pizza visits the area";
 }
 
 }  // namespace

@@ -42,8 +42,13 @@ JsonValue AnalyticsEvent::ToJson() const {
 }
 
 void LogAnalyticsBackend::Send(std::vector<AnalyticsEvent> batch) {
-    for (const AnalyticsEvent& event : batch) Debug::Log("[Analytics] " + event.name + " " +
+    for (AnalyticsEvent& event : batch) {
+        if (event.properties.is_object())
+            for (const char* name : HiddenProperties)
+                if (event.properties.contains(name)) event.properties[name] = "<hidden>";
+        Debug::Log("[Analytics] " + event.name + " " +
                    event.properties.dump(-1, ' ', false, JsonValue::error_handler_t::replace));
+    }
 }
 
 void Analytics::TrackEvent(const std::string& name, const JsonValue& properties) {

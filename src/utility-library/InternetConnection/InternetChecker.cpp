@@ -6,6 +6,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/RuntimeReset.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Application.h"
 
@@ -21,6 +22,11 @@ namespace {
 std::string& DefaultUrlSetting() {
     static std::string url;
     return url;
+}
+
+std::function<bool()>& CheckAnswer() {
+    static std::function<bool()> answer;
+    return answer;
 }
 
 bool IsHttpUrl(const std::string& url) {
@@ -40,7 +46,9 @@ bool HasConnection(const engine::WebRequest& request) {
 bool Reachable() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 engine::Task<bool> CheckAsync(std::string url) {
-    if (!Reachable() || url.empty()) co_return false;
+    if (!Reachable()) co_return false;
+    if (const std::function<bool()>& answer = CheckAnswer()) co_return answer();
+    if (url.empty()) co_return false;
     try {
         auto request = CreateWebRequest(url);
         co_await request->SendWebRequest();
@@ -68,12 +76,21 @@ const std::string& InternetChecker::DefaultUrl() { return DefaultUrlSetting(); }
 
 void InternetChecker::SetDefaultUrl(std::string url) { DefaultUrlSetting() = std::move(url); }
 
+void InternetChecker::SetCheckAnswer(std::function<bool()> answer) {
+    static const bool resetRegistered = [] {
+        engine::RuntimeReset::Register([] { CheckAnswer() = nullptr; });
+        return true;
+    }();
+    (void)resetRegistered;
+    CheckAnswer() = std::move(answer);
+}
+
 InternetChecker::InternetChecker() : InternetChecker(DefaultUrl()) {}
 
 InternetChecker::InternetChecker(std::string checkUrl) : _state(std::make_shared<State>()) {
     if (IsHttpUrl(checkUrl))
         _state->checkUrl = std::move(checkUrl);
-    else
+    else if (!CheckAnswer())
         engine::Debug::LogWarningFormat("[InternetChecker] The check address \"{0}\" is not an http or https address",
                                       checkUrl);
 }

@@ -13,6 +13,7 @@
 // completion, and a caller after that starts a new loop. The loop holds its own
 // state, so it finishes (and completes its waiters) even if the checker goes.
 // Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,11 @@ public:
     // The content's check address (empty until set).
     static const std::string& DefaultUrl();
     static void SetDefaultUrl(std::string url);
+    // Where no check server can be asked (the headless desktop, tests), the
+    // content answers the check itself: while an answer is set, a check on a
+    // reachable network returns it without a request, and a checker without a
+    // usable address is not warned about. Null removes it; so does the runtime reset.
+    static void SetCheckAnswer(std::function<bool()> answer);
 
     InternetChecker();
     // A checker of another address (the library's downloaders and tests).

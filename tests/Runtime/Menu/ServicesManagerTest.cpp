@@ -30,7 +30,8 @@ TEST(ServicesManagerTest, TheServicesSceneStartsTheGameAndShowsTheMenuBehindTheL
     EXPECT_FALSE(SceneNamed(PizzaMenu).isLoaded());
 
     shell.driver.RunUntil([&] { return shell.MenuIsUp(); }, 120, "the menu to show");
-    EXPECT_EQ(shell.analytics->names, std::vector<std::string>{"app_start"});
+    // The analytics scope starts first, so "app_start" carries its super properties.
+    EXPECT_EQ(shell.analytics->names, (std::vector<std::string>{"launch_first_time", "session_start", "app_start"}));
     EXPECT_EQ(engine::SceneManager::GetActiveScene(), SceneNamed(PizzaMenu));
     EXPECT_EQ(shell.Menu()->Parent(), &shell.Services()) << "the menu scope is a child of the services scope";
     const auto& overlay = shell.Manager().ParentalZoneView();

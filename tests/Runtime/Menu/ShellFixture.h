@@ -6,13 +6,16 @@
 // once with "End Game" and the tests look at the scene switching only.
 //
 // Analytics events are recorded instead of logged; touches go through the
-// engine's input (TouchDriver) at the screen centre of what they tap.
+// engine's input (TouchDriver) at the screen centre of what they tap. The game's
+// data lives in a fresh folder per fixture, where a parent has already accepted
+// the terms (so the privacy alert stays away from the menu).
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Content.h"
+#include "PrivacyPolicy/PrivacyPolicyAlert.h"
 #include "Runtime/Configs/PizzaGameConfig.h"
 #include "Runtime/Configs/VisualPizzaConfig.h"
 #include "Runtime/Controllers/StartupLifetimeScope.h"
@@ -32,6 +35,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StorageTestSupport.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/testing/TouchDriver.h"
 #include "engine/ui/Canvas.h"
@@ -94,6 +99,7 @@ class ShellFixture : private ShellAssets {
 public:
     using Kind = Configs::PizzaKind;
 
+    engine::testing::TempFolder dataFolder;
     engine::testing::FrameDriver driver;
     engine::testing::TouchDriver touch{driver};
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
@@ -101,6 +107,8 @@ public:
     std::vector<engine::Ref<Controllers::StartupLifetimeScope>> gameplayScopes;
 
     ShellFixture() {
+        engine::Application::SetDataRoot(dataFolder.path().string());
+        engine::PlayerPrefs::SetInt(PrivacyPolicy::PrivacyPolicyAlert::TermsAcceptedPrefKey, 1);
         engine::Analytics::SetBackend(analytics);
         Content::RegisterAll();
         for (const auto& config : Content::PizzaConfigs::All()) config->Stages.clear();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Content.h"
+#include "PrivacyPolicy/PrivacyPolicyAlert.h"
 #include "Runtime/Models/GameModel.h"
 #include "Runtime/Controllers/LastStage.h"
 #include "Runtime/Controllers/StartupLifetimeScope.h"
@@ -16,6 +17,8 @@
 #include "configs/PizzaGameConfigs.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StorageTestSupport.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/testing/TouchDriver.h"
 #include "engine/ui/RectTransform.h"
@@ -36,8 +39,12 @@ engine::Vector2 ScreenCentre(engine::Component& ui) {
 class ShellPlaythroughTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShellPlaythroughTest, APizzaChosenInTheMenuIsPlayedBySkippingToTheEndAndLeftForTheMenu) {
+    engine::testing::TempFolder dataFolder;
     engine::testing::FrameDriver driver;
     engine::testing::TouchDriver touch(driver);
+    // A parent accepted the terms on an earlier run.
+    engine::Application::SetDataRoot(dataFolder.path().string());
+    engine::PlayerPrefs::SetInt(PrivacyPolicy::PrivacyPolicyAlert::TermsAcceptedPrefKey, 1);
     Content::RegisterAll();
     engine::SceneManager::LoadScene(Content::ServicesSceneName);
     auto* loading = engine::Object::FindObjectOfType<Menu::LoadingScreen>(true);

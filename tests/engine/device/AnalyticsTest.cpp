@@ -93,5 +93,17 @@ TEST(LogAnalyticsBackend, WritesEachEventToTheConsoleEvenWithBrokenText) {
     Application::Reset();
 }
 
+TEST(LogAnalyticsBackend, NeverWritesTheAnalyticsIdentifier) {
+    Application::Reset();
+    ::engine::testing::LogCapture log;
+    Analytics::RegisterSuperProperties({{"distinct_id", "Desktop-1234"}, {"session", 2}});
+    Analytics::TrackEvent("session_start");
+    Analytics::Flush();
+    EXPECT_EQ(log.Messages(LogType::Log),
+              std::vector<std::string>{"[Analytics] session_start {\"distinct_id\":\"<hidden>\",\"session\":2}"});
+    EXPECT_EQ(Analytics::SuperProperties()["distinct_id"], "Desktop-1234") << "only the log line is masked";
+    Application::Reset();
+}
+
 }  // namespace
 }  // namespace engine

@@ -164,3 +164,23 @@ TEST_F(InternetCheckerTest, ARunningWaitOutlivesItsChecker) {
 
 }  // namespace
 }  // namespace OstrelCore::Utils::InternetConnection
+
+namespace OstrelCore::Utils::InternetConnection {
+namespace {
+
+TEST_F(InternetCheckerTest, AContentAnswerReplacesTheRequestOnAReachableNetworkUntilTheReset) {
+    InternetChecker::SetCheckAnswer([] { return true; });
+    InternetChecker checker(server.Url("/503"));
+    EXPECT_TRUE(Check(checker));
+    EXPECT_EQ(requests.load(), 0) << "no request is made";
+    Reach(NetworkReachability::NotReachable);
+    EXPECT_FALSE(Check(checker)) << "the reachability flag still comes first";
+
+    engine::Application::Reset();
+    Reach(NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_FALSE(Check(checker)) << "the reset takes the answer away: the server answers 503";
+    EXPECT_EQ(requests.load(), 1);
+}
+
+}  // namespace
+}  // namespace OstrelCore::Utils::InternetConnection

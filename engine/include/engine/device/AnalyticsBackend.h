@@ -26,8 +26,12 @@ public:
 };
 
 // Writes each event to the engine console: "[Analytics] <name> <properties>".
+// Identifying properties are written as "<hidden>": a log may be shared, the
+// identifier must not travel with it.
 class LogAnalyticsBackend : public IAnalyticsBackend {
 public:
+    static constexpr const char* HiddenProperties[] = {"distinct_id"};
+
     void Send(std::vector<AnalyticsEvent> batch) override;
 };
 
