@@ -3,6 +3,7 @@
 #include "Eyes.h"
 #include "Runtime/Views/FinalStage/ViewFinalStage.h"
 #include "Runtime/Views/PreparingStage/PreparationStageView.h"
+#include "Runtime/Views/SauceStage/SauceStageView.h"
 #include "engine/render/Material.h"
 #include "hints/Runtime/Views/HintView.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 std::string ShownStage() {
     if (!Eyes::Shown<PizzaGame::Views::FinalStage::ViewFinalStage>().empty()) return "final stage";
+    if (!Eyes::Shown<PizzaGame::Views::SauceStage::SauceStageView>().empty()) return "sauce stage";
     if (!Eyes::Shown<PizzaGame::Views::PreparingStage::PreparationStageView>().empty()) return "preparation stage";
     return {};
 }

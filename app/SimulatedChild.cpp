@@ -156,7 +156,8 @@ Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
     bites_ = 0;
     float idleSince = Time::unscaledTime;
     while (!EndPanelShown() && !(endGameLogged_ && Eyes::Shown<CanvasForBakeButton>().empty())) {
-        if (co_await PlayPreparationAsync(token) || co_await PlayFinalStageAsync(token)) {
+        if (co_await PlayPreparationAsync(token) || co_await PlaySauceStageAsync(token) ||
+            co_await PlayFinalStageAsync(token)) {
             idleSince = Time::unscaledTime;
             continue;
         }

@@ -18,6 +18,7 @@
 #include "scenes/SceneParts.h"
 #include "stages/PreparingStages.h"
 #include "stages/final/FinalStageContent.h"
+#include "stages/sauce/SauceStageContent.h"
 #include "tapzone/Runtime/TapZoneConfig.h"
 #include "tapzone/Runtime/TapZoneEventProxyComponent.h"
 #include "tapzone/Runtime/TapZoneParticlesView.h"
@@ -107,6 +108,7 @@ void RegisterGameplayContent() {
     // The stages of every pizza kind, each adding its bundles to the tuning asset.
     // Later stages register here, in play order.
     PreparingStages::Register(visualConfig);
+    SauceStage::RegisterSauceStageContent(visualConfig);
     FinalStage::RegisterFinalStageContent(visualConfig);
 
     engine::SceneManager::RegisterScene(PizzaGame::Menu::SceneNames::PizzaGameplay, BuildScene);
