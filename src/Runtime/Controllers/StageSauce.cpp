@@ -267,7 +267,9 @@ void StageSauce::HandleMixAction(float mixValue) {
 void StageSauce::HandleStirrerDragStateChanged(bool inDrag) {
     if (inDrag) _soundService->Play(_soundConfig->SauceMixing);
     else _soundService->Stop(_soundConfig->SauceMixing);
-    SetButtonInteractableState(!inDrag);
+    // Once phase 2 has begun the skip button waits for the spoon.
+    if (_secondPhaseStarted) _homeButtonView->Button->interactable = !inDrag;
+    else SetButtonInteractableState(!inDrag);
 }
 
 void StageSauce::HandleStirrerEndDrag(float mixValue) {
