@@ -83,7 +83,8 @@ void RegisterSauceStageContent(PizzaGame::Configs::VisualPizzaConfig& visualConf
             bundle.IngredientsStageOne.push_back(Templates::Ingredient(ingredient));
             bundle.IngredientsShadowsStageOne.push_back(Templates::Outline(ingredient.id));
         }
-        bundle.SpoonView = Templates::Spoon(recipe.kind == PizzaKind::Robot);
+        bundle.SpoonView = Templates::Spoon(recipe.kind == PizzaKind::Robot ? Templates::SpoonKind::Robot
+                                                                            : Templates::SpoonKind::Sauce);
         bundle.GraterView = Templates::Grater();
         bundle.BowlView = Templates::Bowl(recipe);
         for (PizzaShape shape : engine::TypeRegistry::EnumValues<PizzaShape>())

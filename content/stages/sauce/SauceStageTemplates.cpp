@@ -357,10 +357,12 @@ engine::Prefab Pizza(PizzaKind kind, PizzaShape shape) {
     });
 }
 
-engine::Prefab Spoon(bool robot) {
-    return engine::Prefab(robot ? "RobotSauceSpoon" : "SauceSpoon", [robot](GameObject& root) {
-        Views::SauceStageSpoon* spoon = robot ? root.AddComponent<Views::SauceStageRobotSpoon>()
-                                              : root.AddComponent<Views::SauceStageSpoon>();
+engine::Prefab Spoon(SpoonKind kind) {
+    const char* name = kind == SpoonKind::Robot ? "RobotSauceSpoon" : kind == SpoonKind::Arctic ? "IceCreamSpoon" : "SauceSpoon";
+    return engine::Prefab(name, [kind, name](GameObject& root) {
+        Views::SauceStageSpoon* spoon = kind == SpoonKind::Robot    ? root.AddComponent<Views::SauceStageRobotSpoon>()
+                                        : kind == SpoonKind::Arctic ? root.AddComponent<Views::SauceStageArcticSpoon>()
+                                                                    : root.AddComponent<Views::SauceStageSpoon>();
         auto controller = engine::RuntimeAnimatorController::Create("SpoonAnimator");
         controller->AddState("Empty");
         controller->AddState("Full", engine::AnimationClip::Create("SpoonFull", 0.2f));
@@ -373,7 +375,7 @@ engine::Prefab Spoon(bool robot) {
         spoon->_filledAnimationKey = "Filled";
 
         GameObject* visual = Child("SpoonPicture", root.transform(), {0.0f, -ToolSlideIn, 0.0f});
-        AddSprite(*visual, robot ? "RobotSauceSpoon" : "SauceSpoon", {1.0f, 3.2f}, ToolOrder);
+        AddSprite(*visual, name, {1.0f, 3.2f}, ToolOrder);
         spoon->_collider = AddBox(*visual, {1.0f, 2.4f}, false);
         GameObject* end = Child("SpoonEnd", visual->transform(), {0.0f, 1.2f, 0.0f});
         auto* endCollider = end->AddComponent<engine::CircleCollider2D>();

@@ -14,7 +14,9 @@ engine::Prefab Bowl(const SauceRecipe& recipe);
 engine::Prefab Ingredient(const SauceIngredient& ingredient);
 engine::Prefab Outline(const std::string& id);
 engine::Prefab Pizza(PizzaGame::Configs::PizzaKind kind, PizzaGame::Configs::PizzaShape shape);
-engine::Prefab Spoon(bool robot);
+// The spoon of a pizza kind: the robot's and the ice cream's sound otherwise.
+enum class SpoonKind { Sauce, Robot, Arctic };
+engine::Prefab Spoon(SpoonKind kind);
 engine::Prefab Grater();
 
 }  // namespace Content::SauceStage::Templates

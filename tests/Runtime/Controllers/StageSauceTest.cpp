@@ -19,6 +19,7 @@
 #include "engine/testing/VectorAssertions.h"
 #include "gameplay/GameplayContent.h"
 #include "stages/sauce/SauceStageContent.h"
+#include "stages/sauce/SauceStageTemplates.h"
 
 namespace PizzaGame::Controllers {
 namespace {
@@ -372,6 +373,48 @@ TEST_F(StageSauceTest, ASecondGameOfThePizzaPlaysAgainAndStartsFromTheLastCheese
     scene.Stage().ChangeCheeseState(0.0f);
     EXPECT_TRUE(Played(Clips(), "SauceAnyAction_")) << "index 0 differs from the last game's last index";
 }
+
+// The three spoons differ only in their sounds.
+struct SpoonSounds {
+    const char* name;
+    Content::SauceStage::Templates::SpoonKind kind;
+    const char* dip;
+    const char* pour;
+    const char* layOut;
+};
+
+class StageSauceSpoonSoundsTest : public StageSauceTest, public ::testing::WithParamInterface<SpoonSounds> {};
+
+TEST_P(StageSauceSpoonSoundsTest, DipAndPourWithTheSpoonsOwnSounds) {
+    Content::Gameplay::VisualConfig()
+        .GetVisualBundle<Configs::PizzaVisualBundleSauceStage>(PizzaKind::Classic,
+                                                               Configs::PizzaPreparationStages::SauceStage)
+        ->SpoonView = Content::SauceStage::Templates::Spoon(GetParam().kind);
+    scene.Load();
+    scene.TapSkip();
+    ASSERT_TRUE(scene.RunUntilSpoonPhase());
+    Clips();
+    scene.PressSpoon();
+    scene.CarrySpoonTo(scene.BowlCentre());
+    const auto dipped = Clips();
+    ASSERT_EQ(dipped.size(), 2u);
+    EXPECT_EQ(dipped[0], GetParam().dip);
+    EXPECT_TRUE(Played({dipped[1]}, std::string(GetParam().layOut) + "_")) << dipped[1];
+    scene.CarrySpoonTo(scene.PizzaCentre());
+    EXPECT_EQ(Clips(), std::vector<std::string>{GetParam().pour}) << "the lay-out voice is still playing";
+    fingers.Release(0);
+}
+
+const SpoonSounds Spoons[] = {
+    {"Sauce", Content::SauceStage::Templates::SpoonKind::Sauce, "SauceDipper", "SaucePouring", "SauceLayOutAnyAction"},
+    {"Robot", Content::SauceStage::Templates::SpoonKind::Robot, "SauceDipper", "SaucePouring",
+     "SauceLayOutAnyActionRobot"},
+    {"Arctic", Content::SauceStage::Templates::SpoonKind::Arctic, "IceCreamDipper", "IceCreamPouring",
+     "SauceLayOutAnyAction"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Spoons, StageSauceSpoonSoundsTest, ::testing::ValuesIn(Spoons),
+                         [](const ::testing::TestParamInfo<SpoonSounds>& info) { return info.param.name; });
 
 // Editor data the stage cannot play with, each on freshly authored content.
 struct SpoiledBundle {

@@ -9,11 +9,13 @@
 #include "Runtime/Configs/PizzaVisualBundleSauceStage.h"
 #include "Runtime/Views/SauceStage/AnimatedIngredient.h"
 #include "Runtime/Views/SauceStage/BaseSauceStageWarmer.h"
+#include "Runtime/Views/SauceStage/PizzaBoard.h"
 #include "Runtime/Views/SauceStage/SauceStageBowl.h"
 #include "Runtime/Views/SauceStage/SauceStagePizza.h"
 #include "Runtime/Views/SauceStage/SauceStageView.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Exceptions.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/FrameDriver.h"
@@ -163,6 +165,33 @@ TEST_F(SauceSceneViewsTest, TheAnimatedIngredientSinksToItsHeightWhereverItStart
     }
 }
 
+TEST_F(SauceSceneViewsTest, TheFreezerBoardCarriesThePizzaRootInAndBackAndLeavesTheShovelMaskOff) {
+    auto* board = GameObject::Create("Board")->AddComponent<PizzaBoard>();
+    auto point = [](const char* name, const Vector3& at) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetPosition(at);
+        return Ref<engine::Transform>(object->transform());
+    };
+    board->_pizzaShovel = point("Shovel", {0, -8, 0});
+    board->_shovelBelowPizzaPosition = point("Below", {0, -1, 0});
+    board->_shovelHidePosition = point("ShovelHide", {0, -9, 0});
+    board->_freezingPoint = point("Freezer", {7, 2, 0});
+    board->_pizzaRootTransform = point("PizzaRoot", {1, 0, 0});
+    board->_shovelMask = board->_pizzaShovel->gameObject()->AddComponent<engine::SpriteMask>();
+    auto run = [&](engine::Task<> task) { ASSERT_TRUE(driver.RunUntil([&] { return task.IsCompleted(); }, 120)); };
+
+    run(board->MoveShovelToBowlAsync({}, 0.5f));
+    EXPECT_TRUE(engine::testing::Near(board->_pizzaShovel->position(), {0, -1, 0}));
+    run(board->MovePizzaInFreezerAsync({}, 1.0f));
+    EXPECT_TRUE(engine::testing::Near(board->_pizzaRootTransform->position(), {7, 2, 0}));
+    EXPECT_FALSE(board->_shovelMask->enabled());
+    run(board->ReturnPizzaFromFreezerAsync({}, 1.0f));
+    EXPECT_TRUE(engine::testing::Near(board->_pizzaRootTransform->localPosition(), {1, 0, 0}));
+    EXPECT_FALSE(board->_shovelMask->enabled());
+    run(board->MoveShovelBackAsync({}, 0.5f));
+    EXPECT_TRUE(engine::testing::Near(board->_pizzaShovel->position(), {0, -9, 0}));
+}
+
 // A root view with its points, a bowl and a pizza (no tools).
 class SauceStageViewMovesTest : public SauceSceneViewsTest {
 protected:
@@ -226,6 +255,25 @@ TEST_F(SauceStageViewMovesTest, ThePizzaTakesItsSauceScaleAtOnceWhileItMovesOver
     EXPECT_GT(pizza.position().x, 4.0f) << "still on its way";
     ASSERT_TRUE(driver.RunUntil([&] { return changing.IsCompleted(); }, 90));
     EXPECT_TRUE(engine::testing::Near(pizza.position(), {4, 0, 0}));
+}
+
+TEST_F(SauceSceneViewsTest, TheIceCreamViewScalesItsBowlOverItsScaleDuration) {
+    GameObject* root = GameObject::Create("ArcticView");
+    auto* view = root->AddComponent<ArcticSauceStageView>();
+    view->_spoonStartPosition = root->transform();
+    view->_bowlStartPoint = root->transform();
+    Configs::PizzaVisualBundleSauceStage bundle;
+    bundle.BowlView = engine::Prefab("Bowl", [](GameObject& bowl) { bowl.AddComponent<SauceStageBowl>(); });
+    bundle.GraterView = engine::Prefab("Grater", [](GameObject& grater) { grater.AddComponent<SauceCheeseGrater>(); });
+    view->Initialize(bundle);
+    EXPECT_FALSE(view->PizzaView());
+    EXPECT_FALSE(view->SauceStageSpoonView());
+    engine::Task<> scaling = view->ScaleBowlToSecondState({2, 2, 1}, {});
+    driver.Step(29);
+    EXPECT_FALSE(scaling.IsCompleted()) << "half a second by default";
+    driver.Step(1);
+    EXPECT_TRUE(scaling.IsCompleted());
+    EXPECT_TRUE(engine::testing::Near(view->BowlView()->transform()->localScale(), {2, 2, 1}));
 }
 
 }  // namespace
