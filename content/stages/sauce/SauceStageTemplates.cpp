@@ -26,6 +26,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "scenes/SceneParts.h"
 
 namespace Content::SauceStage::Templates {
 namespace {
@@ -36,6 +37,8 @@ using engine::Vector3;
 using PizzaGame::Configs::PizzaKind;
 using PizzaGame::Configs::PizzaShape;
 namespace Views = PizzaGame::Views::SauceStage;
+using SceneParts::AddSprite;
+constexpr auto Child = SceneParts::CreateChild;
 
 // Draw order (the backdrop is at -100).
 constexpr int HeaterOrder = -2;
@@ -65,26 +68,11 @@ constexpr float HeaterHideSeconds = 0.6f;
 constexpr float StirMultiplier = 0.034f;
 constexpr float GrateMultiplier = 0.035f;
 
-engine::SpriteRenderer* AddSprite(GameObject& object, const std::string& sprite, const Vector2& size, int order,
-                                  const engine::Color& color = engine::Color::white) {
-    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(engine::Sprite::Create(sprite, size));
-    renderer->SetColor(color);
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 engine::BoxCollider2D* AddBox(GameObject& object, const Vector2& size, bool enabled = true) {
     auto* collider = object.AddComponent<engine::BoxCollider2D>();
     collider->size = size;
     collider->SetEnabled(enabled);
     return collider;
-}
-
-GameObject* Child(const std::string& name, engine::Transform* parent, const Vector3& local) {
-    GameObject* child = GameObject::Create(name, parent);
-    child->transform()->SetLocalPosition(local);
-    return child;
 }
 
 engine::Transform* Point(const std::string& name, GameObject& root, const Vector3& at) {
