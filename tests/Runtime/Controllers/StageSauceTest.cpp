@@ -346,7 +346,10 @@ TEST_F(StageSauceTest, TheActionSoundPlaysOnlyWhenTheCheesePictureChanges) {
 }
 
 TEST_F(StageSauceTest, ASecondGameOfThePizzaPlaysAgainAndStartsFromTheLastCheesePicture) {
+    auto& homeClick = scene.world.Home().Button->onClick;
+    const std::size_t menuListeners = homeClick.GetRuntimeListenerCount();
     scene.Load();
+    EXPECT_EQ(homeClick.GetRuntimeListenerCount(), menuListeners + 1) << "the stage's stop-hissing listener";
     // Leave the first game while an ingredient is held.
     fingers.Press(0, SauceStageScene::Screen(scene.Ingredient(0)));
     fingers.MoveInSteps(0, SauceStageScene::Screen(scene.Ingredient(0)) + engine::Vector2(0, 80), 6);
@@ -366,6 +369,7 @@ TEST_F(StageSauceTest, ASecondGameOfThePizzaPlaysAgainAndStartsFromTheLastCheese
     ASSERT_TRUE(RunUntilExited());
     EXPECT_EQ(scene.Stage().PreviousCheeseStateIndex(), Content::SauceStage::CheesePictureCount - 1);
     scene.world.UnloadGameplay();
+    EXPECT_EQ(homeClick.GetRuntimeListenerCount(), menuListeners) << "the games leave the menu's button as it was";
 
     scene.Load();
     ReachCheese();
