@@ -177,6 +177,46 @@ TEST_F(StageSauceTest, TheSkipWaitsForTheSpoonAfterStirringAndFinishesTheCheeseP
     EXPECT_FALSE(scene.Grater().IsEnabled());
 }
 
+TEST_F(StageSauceTest, AFullStirrerLetGoAfterTheSkipStartsNoSecondSpoonPhase) {
+    scene.Load();
+    scene.PlaceAll();
+    scene.StirUntil([&] { return scene.Stirrer().MixValue() >= 1.0f; });
+    // Held still, the stirrer gives the buttons back; a second finger presses skip.
+    ASSERT_TRUE(driver.RunUntil([&] { return scene.ButtonsInteractable(); }, 60, "the stirrer stands still"));
+    scene.TapSkip();
+    fingers.Release(0);
+    ASSERT_TRUE(scene.RunUntilSpoonPhase());
+    driver.Step(120);
+    EXPECT_EQ(scene.Spoon().SpoonActionComplete.Count(), 1u) << "the spoon was wired once";
+    EXPECT_EQ(scene.Reports(), 0);
+}
+
+TEST_F(StageSauceTest, AGraterHeldWhenTheSkipFinishesTheStageStillEndsItsDragForTheHints) {
+    scene.Load();
+    ReachCheese();
+    fingers.Press(0, SauceStageScene::Screen(*scene.Grater().Grip()));
+    fingers.MoveInSteps(0, SauceStageScene::Screen(scene.PizzaCentre()), 10);
+    ASSERT_EQ(scene.world.HintState().DraggingObjectCount(), 1);
+    scene.TapSkip();
+    ASSERT_TRUE(RunUntilExited());
+    fingers.Release(0);
+    driver.Step(2);
+    EXPECT_EQ(scene.world.HintState().DraggingObjectCount(), 0);
+}
+
+TEST_F(StageSauceTest, AToolHiddenWhileItComesUpKeepsItsGripOff) {
+    scene.Load();
+    scene.Stirrer().PlayAppearAnimationAsync({}, 1.0f);
+    driver.Step(10);
+    scene.Stirrer().HideAsync({}, 0.0f).Forget();
+    engine::Task<> spoonIn = scene.Spoon().AppearAsync({}, scene.View()._spoonShowPosition->position(), 1.0f);
+    driver.Step(10);
+    scene.Spoon().HideAsync({}, 0.0f).Forget();
+    driver.Step(120);
+    EXPECT_FALSE(scene.Stirrer().Grip()->enabled());
+    EXPECT_FALSE(scene.Spoon().Grip()->enabled());
+}
+
 TEST_F(StageSauceTest, TheStirrerKeepsItsProgressStaysFullAndFollowsTheFingerRoundTheBowl) {
     scene.Load();
     std::vector<float> changes;

@@ -26,15 +26,18 @@ void SauceCheeseGrater::OnBeginDrag(engine::PointerEventData& eventData) {
     _eventData = eventData.shared_from_this();
 }
 
+void SauceCheeseGrater::ReportDragEnd() {
+    if (_dragReported) _hintServiceProxy->ItemDragComplete();
+    _dragReported = false;
+}
+
 void SauceCheeseGrater::OnEndDrag(engine::PointerEventData&) {
     if (!_isEnabled) {
-        if (_dragReported) _hintServiceProxy->ItemDragComplete();
-        _dragReported = false;
+        ReportDragEnd();
         return;
     }
     SelectHintAction();
-    if (_dragReported) _hintServiceProxy->ItemDragComplete();
-    _dragReported = false;
+    ReportDragEnd();
     _eventData.reset();
     CheeseDragComplete.Invoke(_mixValue);
     _dragStateDeterminator.Update(false);
@@ -105,6 +108,11 @@ engine::Task<> SauceCheeseGrater::AppearAsync(engine::CancellationToken token, V
 
 engine::Task<> SauceCheeseGrater::HideAsync(engine::CancellationToken token, float duration) {
     _currentTween.Kill();
+    if (_eventData) {
+        ReportDragEnd();
+        _dragStateDeterminator.Update(false);
+        SetGraterAnimationParams(false);
+    }
     _eventData.reset();
     SetCollidersEnabled(false);
     engine::Tweener move = engine::DOMoveY(transform(), _hudeYPosition, duration);

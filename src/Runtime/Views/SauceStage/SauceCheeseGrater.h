@@ -11,8 +11,9 @@
 // the grater is still.
 //
 // Drags are accepted only between EnableGrater and DisableGrater. The hint facade
-// hears one drag end for each drag start it heard, even when the grater was
-// disabled in between (the end of such a drag does nothing else).
+// hears one drag end for each drag start it heard: a hide under a held finger
+// ends the drag there (the grater may be gone before the finger lifts), and the
+// end of a drag the grater was disabled in does nothing else.
 #include <memory>
 #include <vector>
 
@@ -60,8 +61,8 @@ public:
     // Shows the visible grater and moves it (not the root) to `startPosition`;
     // then enables both colliders. Does not enable the grater.
     engine::Task<> AppearAsync(engine::CancellationToken token, engine::Vector3 startPosition, float duration);
-    // Lets go of the finger, disables both colliders and moves the root to world
-    // y _hudeYPosition.
+    // Lets go of the finger (ending its drag for the hints, the state and the
+    // animation), disables both colliders and moves the root to world y _hudeYPosition.
     engine::Task<> HideAsync(engine::CancellationToken token, float duration);
     // The hint path: each offset added to the target collider's position.
     std::vector<engine::Vector3> GetHintDragPoints() const;
@@ -93,6 +94,8 @@ public:
 
 private:
     void SetCollidersEnabled(bool state);
+    // Tells the hint facade that the drag it heard of has ended (once).
+    void ReportDragEnd();
 
     engine::Ref<MainCameraHolder> _mainCamera;
     engine::Ref<Configs::VisualPizzaConfig> _visualConfig;

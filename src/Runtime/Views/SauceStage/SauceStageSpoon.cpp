@@ -101,10 +101,12 @@ engine::Task<> SauceStageSpoon::AppearAsync(engine::CancellationToken token, Vec
     engine::Tweener move = engine::DOMove(_visualization->transform(), appearPosition, duration).OnComplete([self] {
         if (self && self->_collider) self->_collider->SetEnabled(true);
     });
+    _appearTween = move;
     co_await Utils::TweenExtensions::AwaitForCompleteWithKilling(move, token);
 }
 
 engine::Task<> SauceStageSpoon::HideAsync(engine::CancellationToken token, float duration) {
+    _appearTween.Kill();
     _eventData.reset();
     if (_collider) _collider->SetEnabled(false);
     engine::Tweener move = engine::DOMoveY(transform(), _hideYPosition, duration);

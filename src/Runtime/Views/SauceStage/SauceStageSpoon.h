@@ -36,6 +36,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
 
 namespace PizzaGame::Views::SauceStage {
 
@@ -63,7 +64,8 @@ public:
     // Shows the visible spoon and moves it (not the root) to `appearPosition`,
     // then enables the grip.
     engine::Task<> AppearAsync(engine::CancellationToken token, engine::Vector3 appearPosition, float duration);
-    // Lets go of the finger, disables the grip and moves the root to world y _hideYPosition.
+    // Lets go of the finger, stops a running appear, disables the grip and moves
+    // the root to world y _hideYPosition.
     engine::Task<> HideAsync(engine::CancellationToken token, float duration);
     void SetBowl(SauceStageBowl* bowl) { _bowl = bowl; }
     // Also listens for the pizza's PizzaFilled.
@@ -107,6 +109,7 @@ private:
     engine::Vector2 _offset;
     std::shared_ptr<engine::PointerEventData> _eventData;
     bool _isComplete = false;
+    engine::Tween _appearTween;
 };
 
 // The robot pizza's spoon: the robot's lay-out voice.

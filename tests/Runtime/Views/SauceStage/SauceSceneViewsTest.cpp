@@ -9,6 +9,7 @@
 #include "Runtime/Configs/PizzaVisualBundleSauceStage.h"
 #include "Runtime/Views/SauceStage/AnimatedIngredient.h"
 #include "Runtime/Views/SauceStage/BaseSauceStageWarmer.h"
+#include "Runtime/Views/SauceStage/EnabledIngredient.h"
 #include "Runtime/Views/SauceStage/PizzaBoard.h"
 #include "Runtime/Views/SauceStage/SauceStageBowl.h"
 #include "Runtime/Views/SauceStage/SauceStagePizza.h"
@@ -112,6 +113,22 @@ TEST_F(SauceSceneViewsTest, AMixPictureHidesTheIngredientsAndShowsAlone) {
     EXPECT_EQ(Shown(bowl->_mixStages), (std::vector<bool>{false, false, false, true, false}));
     EXPECT_THROW(bowl->ShowMixStageByIndex(5), engine::ArgumentOutOfRangeException);
     EXPECT_EQ(bowl->ShownMixStage(), 3);
+}
+
+TEST_F(SauceSceneViewsTest, AnIngredientWithoutItsPointInTheBowlFailsBeforeAnythingMoves) {
+    auto* bowl = GameObject::Create("Bowl")->AddComponent<SauceStageBowl>();
+    GameObject* point = GameObject::Create("Point");
+    point->transform()->SetPosition({3, 1, 0});
+    bowl->_ingredientsPositionPoints = {{point, "Tomato"}};
+    std::vector<Ref<BaseIngredient>> ingredients;
+    for (const char* id : {"Tomato", "Garlic"}) {
+        auto* ingredient = GameObject::Create(id)->AddComponent<EnabledIngredient>();
+        ingredient->Id = id;
+        ingredients.emplace_back(ingredient);
+    }
+    EXPECT_THROW(bowl->SetIngredientsPositions(ingredients), engine::InvalidOperationException);
+    EXPECT_TRUE(engine::testing::Near(ingredients[0]->transform()->position(), Vector3::zero));
+    EXPECT_EQ(ingredients[0]->transform()->parent(), nullptr);
 }
 
 TEST_F(SauceSceneViewsTest, AKnobHeaterAlreadyOnOnlyTurnsTheBubblesOnForALiquid) {
