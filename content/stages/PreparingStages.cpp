@@ -11,7 +11,6 @@
 #include "Runtime/Views/PreparingStage/PreparingStageShadow.h"
 #include "Runtime/Views/PreparingStage/PreparingStageStirrer.h"
 #include "configs/StageCatalog.h"
-#include "scenes/SceneParts.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -32,8 +31,6 @@ using engine::Vector3;
 using PizzaGame::Configs::PizzaKind;
 using PizzaGame::Configs::PizzaPreparationStages;
 namespace Views = PizzaGame::Views::PreparingStage;
-using SceneParts::AddSprite;
-constexpr auto Child = SceneParts::CreateChild;
 
 // Draw order within the stage (the backdrop is far behind, at -100).
 constexpr int BowlOrder = 0;
@@ -78,10 +75,25 @@ float ReturnOffsetOf(const std::string& id) {
     return 0.0f;
 }
 
+engine::SpriteRenderer* AddSprite(GameObject& object, const std::string& sprite, const Vector2& size, int order,
+                                  const engine::Color& color = engine::Color::white) {
+    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(engine::Sprite::Create(sprite, size));
+    renderer->SetColor(color);
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
 engine::BoxCollider2D* AddCollider(GameObject& object, const Vector2& size) {
     auto* collider = object.AddComponent<engine::BoxCollider2D>();
     collider->size = size;
     return collider;
+}
+
+GameObject* Child(const std::string& name, engine::Transform* parent, const Vector3& localPosition) {
+    GameObject* child = GameObject::Create(name, parent);
+    child->transform()->SetLocalPosition(localPosition);
+    return child;
 }
 
 // "Idle" until "Play" fires, then the pouring clip, which raises ActivateIngredient.
