@@ -4,6 +4,7 @@
 #include "Runtime/Views/DoughStage/PreparationStageBaseView.h"
 #include "Runtime/Views/FinalStage/ViewFinalStage.h"
 #include "Runtime/Views/PreparingStage/PreparationStageView.h"
+#include "Runtime/Views/SauceStage/SauceStageView.h"
 #include "engine/render/Material.h"
 #include "hints/Runtime/Views/HintView.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 std::string ShownStage() {
     if (!Eyes::Shown<PizzaGame::Views::FinalStage::ViewFinalStage>().empty()) return "final stage";
+    if (!Eyes::Shown<PizzaGame::Views::SauceStage::SauceStageView>().empty()) return "sauce stage";
     if (!Eyes::Shown<PizzaGame::Views::PreparingStage::PreparationStageView>().empty()) return "preparation stage";
     if (!Eyes::Shown<PizzaGame::Views::DoughStage::PreparationStageBaseView>().empty()) return "dough stage";
     return {};

@@ -51,6 +51,13 @@ private:
     engine::Task<bool> ChooseOnPanelAsync(engine::CancellationToken token);
     engine::Task<bool> RollDoughAsync(engine::CancellationToken token);
     engine::Task<bool> PlayFinalStageAsync(engine::CancellationToken token);
+    // The sauce stage (SauceStagePlay.cpp): ingredients, stirring, spoon, grater.
+    engine::Task<bool> PlaySauceStageAsync(engine::CancellationToken token);
+    engine::Task<bool> AddSauceIngredientAsync(engine::CancellationToken token);
+    engine::Task<bool> StirSauceAsync(engine::CancellationToken token);
+    engine::Task<bool> SpoonSauceAsync(engine::CancellationToken token);
+    engine::Task<bool> GrateCheeseAsync(engine::CancellationToken token);
+    engine::Task<> MoveFingerAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);
     engine::Task<> PlaceToppingsAsync(int count, bool oneBeside, engine::CancellationToken token);
     engine::Task<> DragAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);
 

@@ -19,6 +19,7 @@
 #include "stages/PreparingStages.h"
 #include "stages/dough/DoughStageContent.h"
 #include "stages/final/FinalStageContent.h"
+#include "stages/sauce/SauceStageContent.h"
 #include "tapzone/Runtime/TapZoneConfig.h"
 #include "tapzone/Runtime/TapZoneEventProxyComponent.h"
 #include "tapzone/Runtime/TapZoneParticlesView.h"
@@ -109,6 +110,7 @@ void RegisterGameplayContent() {
     // Later stages register here, in play order.
     PreparingStages::Register(visualConfig);
     DoughStage::RegisterDoughStageContent(visualConfig);
+    SauceStage::RegisterSauceStageContent(visualConfig);
     FinalStage::RegisterFinalStageContent(visualConfig);
 
     engine::SceneManager::RegisterScene(PizzaGame::Menu::SceneNames::PizzaGameplay, BuildScene);

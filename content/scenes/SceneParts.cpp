@@ -7,6 +7,22 @@
 
 namespace Content::SceneParts {
 
+engine::SpriteRenderer* AddSprite(engine::GameObject& object, const std::string& sprite, const engine::Vector2& size,
+                                  int order, const engine::Color& color) {
+    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(engine::Sprite::Create(sprite, size));
+    renderer->SetColor(color);
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+engine::GameObject* CreateChild(const std::string& name, engine::Transform* parent,
+                                const engine::Vector3& localPosition) {
+    engine::GameObject* child = engine::GameObject::Create(name, parent);
+    child->transform()->SetLocalPosition(localPosition);
+    return child;
+}
+
 void MakeOverlayCanvas(engine::GameObject& object, int sortingOrder) {
     auto* canvas = object.AddComponent<engine::Canvas>();
     canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;

@@ -1,13 +1,16 @@
 #pragma once
 // Small builders the scene files share: overlay canvases scaled from the
-// 1920 × 1080 reference screen, screen-corner buttons and the 16:9 world camera.
+// 1920 × 1080 reference screen, screen-corner buttons, sprites and child
+// objects of the stage templates, and the 16:9 world camera.
 // Canvas units: with the reference screen one unit is one pixel; other screens
 // keep the height at 1080 units.
 #include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,6 +37,12 @@ engine::Image* CreateImage(const std::string& name, engine::Transform* parent, c
 // The same with a button on it.
 engine::Button* CreateButton(const std::string& name, engine::Transform* parent, const engine::Vector2& anchor,
                              const engine::Vector2& offset, const engine::Vector2& size, engine::Color color);
+// A sprite of `size` world units named `sprite` on `object`, drawn at `order`.
+engine::SpriteRenderer* AddSprite(engine::GameObject& object, const std::string& sprite, const engine::Vector2& size,
+                                  int order, const engine::Color& color = engine::Color::white);
+// A child object at `localPosition` of `parent`.
+engine::GameObject* CreateChild(const std::string& name, engine::Transform* parent,
+                                const engine::Vector3& localPosition);
 // An orthographic camera tagged "MainCamera" at (0, 0, -10) that shows the 16:9 world.
 engine::Camera* CreateMainCamera(const std::string& name, engine::Transform* parent);
 

@@ -37,6 +37,8 @@ using engine::Vector3;
 using PizzaGame::Configs::PizzaKind;
 using PizzaGame::Configs::PizzaShape;
 namespace Views = PizzaGame::Views::FinalStage;
+using SceneParts::AddSprite;
+constexpr auto CreatePoint = SceneParts::CreateChild;
 
 // Draw order (the backdrop is at -100).
 constexpr int ShovelOrder = 5;
@@ -57,21 +59,6 @@ RectTransform* CreateRect(const std::string& name, engine::Transform* parent, co
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return rect;
-}
-
-engine::SpriteRenderer* AddSprite(GameObject& object, const std::string& sprite, const Vector2& size, int order,
-                                  const engine::Color& color = engine::Color::white) {
-    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(engine::Sprite::Create(sprite, size));
-    renderer->sortingOrder = order;
-    renderer->SetColor(color);
-    return renderer;
-}
-
-GameObject* CreatePoint(const std::string& name, engine::Transform* parent, const Vector3& local) {
-    GameObject* point = GameObject::Create(name, parent);
-    point->transform()->SetLocalPosition(local);
-    return point;
 }
 
 // A placeholder tint per topping name, so that a front end can tell them apart.

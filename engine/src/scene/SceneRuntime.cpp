@@ -33,9 +33,12 @@ void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 
 }  // namespace
 
+// Never destroyed: the objects still alive when the process exits would otherwise
+// be destroyed during static destruction, after the registries their destructors
+// leave (audio sources, cameras, colliders) are gone.
 SceneRuntime& SceneRuntime::Get() {
-    static SceneRuntime runtime;
-    return runtime;
+    static auto* runtime = new SceneRuntime();
+    return *runtime;
 }
 
 void SceneRuntime::Reset() {

@@ -86,6 +86,8 @@ TEST_P(ShellPlaythroughTest, APizzaChosenInTheMenuIsPlayedBySkippingToTheEndAndL
             ASSERT_TRUE(driver.RunUntil([&] { return completed > stage; }, 1800, "the pizza to be served"));
             continue;
         }
+        // A stage may take the skip more than once (the sauce stage skips to its
+        // spoon first): skip whenever the button can be pressed, until it completes.
         auto& skip = *menu->_skipButtonView->Value;
         auto choiceAsked = [] {
             for (auto* panel : engine::Object::FindObjectsOfType<Views::DoughStage::PizzaSelectionPanel>())
@@ -100,8 +102,12 @@ TEST_P(ShellPlaythroughTest, APizzaChosenInTheMenuIsPlayedBySkippingToTheEndAndL
             ASSERT_TRUE(
                 driver.RunUntil([&] { return skip.IsInteractable(); }, 300, "the skip button after the choice"));
         }
-        touch.Tap(ScreenCentre(skip));
-        ASSERT_TRUE(driver.RunUntil([&] { return completed > stage; }, 300, "the stage to complete"));
+        for (int press = 0; press < 3 && completed <= stage; ++press) {
+            ASSERT_TRUE(driver.RunUntil([&] { return skip.IsInteractable(); }, 300, "the skip button"));
+            touch.Tap(ScreenCentre(skip));
+            driver.RunUntil([&] { return completed > stage || skip.IsInteractable(); }, 300, "the skip's answer");
+        }
+        ASSERT_GT(completed, stage) << "the stage completed";
     }
     EXPECT_TRUE(driver.RunUntil([&] { return driver.logs().Contains("End Game"); }, 600, "End Game"));
 

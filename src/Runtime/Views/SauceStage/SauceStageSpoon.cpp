@@ -1,0 +1,116 @@
+#include "Runtime/Views/SauceStage/SauceStageSpoon.h"
+
+#include "Runtime/Utils/TweenExtensions.h"
+#include "engine/core/Time.h"
+#include "engine/di/IObjectResolver.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace PizzaGame::Views::SauceStage {
+
+using engine::Vector2;
+using engine::Vector3;
+
+void SauceStageSpoon::Inject(engine::IObjectResolver& resolver) {
+    _mainCamera = resolver.Resolve<MainCameraHolder>();
+    _visualConfig = resolver.Resolve<Configs::VisualPizzaConfig>();
+    _hintServiceProxy = resolver.Resolve<HInt::ProxyPizzaHintService>();
+    _soundConfig = resolver.Resolve<Sound::PizzaAudioConfig>();
+    _soundService = resolver.Resolve<Sound::PizzaAudioService>();
+}
+
+void SauceStageSpoon::Awake() {
+    if (!_animator) _animator = GetComponent<engine::Animator>();
+}
+
+void SauceStageSpoon::OnDisable() {
+    if (_pizza) _pizza->PizzaFilled.Remove(this, &SauceStageSpoon::ChangeCompleteState);
+}
+
+void SauceStageSpoon::OnBeginDrag(engine::PointerEventData& eventData) {
+    const Vector3 finger =
+        _mainCamera->Value()->ScreenToWorldPoint(Vector3(eventData.position.x, eventData.position.y, 0.0f));
+    const Vector3 position = transform()->position();
+    _offset = Vector2(position.x - finger.x, position.y - finger.y);
+    _hintServiceProxy->ItemDragStart();
+    _eventData = eventData.shared_from_this();
+    SpoonDraggedStateChanged.Invoke(false);
+}
+
+void SauceStageSpoon::OnEndDrag(engine::PointerEventData&) {
+    _hintServiceProxy->ItemDragComplete();
+    SpoonDraggedStateChanged.Invoke(true);
+    SpoonActionComplete.Invoke(_isComplete);
+    _eventData.reset();
+}
+
+void SauceStageSpoon::Update() {
+    if (!_eventData) return;
+    const Vector2& screen = _eventData->position;
+    const Vector3 finger = _mainCamera->Value()->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f));
+    const float t = engine::Mathf::Clamp01(_visualConfig->DragSpeed * engine::Time::deltaTime);
+    const Vector3 position = transform()->position();
+    const float x = position.x + (finger.x + _offset.x - position.x) * t;
+    const float y = position.y + (finger.y + _offset.y - position.y) * t;
+    transform()->SetPosition(Vector3(x, y, -1.0f));
+    CheckCollision();
+}
+
+void SauceStageSpoon::CheckCollision() {
+    CheckCollision(_soundConfig->SaucePouring, _soundConfig->SauceDipper, _soundConfig->SauceLayOutAnyAction);
+}
+
+void SauceStageSpoon::CheckCollision(Sound::AudioHolder& pour, Sound::AudioHolder& dip, Sound::AudioHolder& layOut) {
+    if (!_filledCollider) return;
+    if (_pizza && _filledCollider->IsTouching(_pizza->PizzaCollider())) {
+        if (!_isSpoonFilled || _pizza->IsFilled()) return;
+        _soundService->Play(pour);
+        _soundService->PlayIfNotPlaying(layOut, false);
+        _pizza->FillInWithSauce();
+        SetFilled(false);
+        return;
+    }
+    if (_bowl && !_isSpoonFilled && _filledCollider->IsTouching(_bowl->BowCollider()) && _bowl->TryGetSauce()) {
+        SetFilled(true);
+        _soundService->Play(dip);
+        _soundService->PlayIfNotPlaying(layOut, false);
+    }
+}
+
+void SauceStageSpoon::SetFilled(bool filled) {
+    if (_animator) _animator->SetBool(_filledAnimationKey, filled);
+    _isSpoonFilled = filled;
+}
+
+void SauceStageSpoon::SetPizza(SauceStagePizza* pizza) {
+    if (_pizza) _pizza->PizzaFilled.Remove(this, &SauceStageSpoon::ChangeCompleteState);
+    _pizza = pizza;
+    if (_pizza) _pizza->PizzaFilled.Add(this, &SauceStageSpoon::ChangeCompleteState);
+}
+
+void SauceStageSpoon::ChangeCompleteState() {
+    if (_pizza) _pizza->PizzaFilled.Remove(this, &SauceStageSpoon::ChangeCompleteState);
+    _isComplete = true;
+}
+
+engine::Task<> SauceStageSpoon::AppearAsync(engine::CancellationToken token, Vector3 appearPosition, float duration) {
+    engine::Ref<SauceStageSpoon> self(this);
+    _visualization->SetActive(true);
+    // The grip comes on only when the spoon arrives: a hide that kills the move keeps it off.
+    engine::Tweener move = engine::DOMove(_visualization->transform(), appearPosition, duration).OnComplete([self] {
+        if (self && self->_collider) self->_collider->SetEnabled(true);
+    });
+    _appearTween = move;
+    co_await Utils::TweenExtensions::AwaitForCompleteWithKilling(move, token);
+}
+
+engine::Task<> SauceStageSpoon::HideAsync(engine::CancellationToken token, float duration) {
+    _appearTween.Kill();
+    _eventData.reset();
+    if (_collider) _collider->SetEnabled(false);
+    engine::Tweener move = engine::DOMoveY(transform(), _hideYPosition, duration);
+    co_await Utils::TweenExtensions::AwaitForCompleteWithKilling(move, token);
+}
+
+}  // namespace PizzaGame::Views::SauceStage
