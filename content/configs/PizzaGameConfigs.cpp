@@ -24,7 +24,7 @@ struct PizzaRow {
 };
 
 const std::vector<PizzaRow>& Rows() {
-    using enum Stage;
+    using enum PizzaGame::Configs::PizzaPreparationStages;  // clang 14 takes no alias here
     static const std::vector<Stage> pizza = {PreparingStage, BasePreparationStage, CutStage, SauceStage, FinalStage};
     static const std::vector<PizzaRow> rows = {
         {PizzaKind::Classic, pizza},

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "GameRun.h"
+#include "engine/core/Guid.h"
+#include "engine/core/Random.h"
+#include "engine/core/SystemRandom.h"
 #include "engine/scene/Application.h"
 #include "engine/testing/LogCapture.h"
 
@@ -76,6 +79,29 @@ TEST_F(GameRun, AGameThatDoesNotFinishInTimeFails) {
     RunResult result = Run(options);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(Said("did not finish within 5 s")) << transcript_;
+}
+
+// What each random source gives first after seeding.
+struct Draws {
+    float shared;
+    std::string guid;
+    int perCall;
+    bool operator==(const Draws&) const = default;
+};
+Draws DrawAfterSeeding(unsigned long long seed) {
+    SeedRandomSources(seed);
+    return {engine::Random::value(), engine::Guid::NewGuid().ToString(), engine::SystemRandom().Next()};
+}
+
+TEST_F(GameRun, EveryRandomSourceTakesTheWhole64BitSeed) {
+    EXPECT_EQ(DrawAfterSeeding(1), DrawAfterSeeding(1));
+    const Draws one = DrawAfterSeeding(1), aliased = DrawAfterSeeding((1ull << 32) + 1);
+    EXPECT_NE(one.shared, aliased.shared);
+    EXPECT_NE(one.guid, aliased.guid);
+    EXPECT_NE(one.perCall, aliased.perCall);
+    const Draws top = DrawAfterSeeding(18446744073709551615ull), high = DrawAfterSeeding(1ull << 63);
+    EXPECT_NE(top.shared, high.shared);
+    EXPECT_NE(top.perCall, high.perCall);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 std::vector<AudioSource*>& Sources() {
-    static std::vector<AudioSource*> sources;
+    static std::vector<AudioSource*>& sources = *new std::vector<AudioSource*>();  // never destroyed (see Application::Shutdown)
     return sources;
 }
 

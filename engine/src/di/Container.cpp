@@ -46,7 +46,7 @@ struct Making {
     const Registration* registration;
 };
 std::vector<Making>& MakingStack() {
-    static std::vector<Making> stack;
+    static std::vector<Making>& stack = *new std::vector<Making>();  // never destroyed (see Application::Shutdown)
     return stack;
 }
 

@@ -16,9 +16,9 @@ struct Ticked {
 };
 
 std::vector<Ticked>& Containers() {
-    static std::vector<Ticked> containers = [] {
+    static std::vector<Ticked>& containers = *[] {  // never destroyed (see Application::Shutdown)
         RuntimeReset::Register([] { Containers().clear(); });
-        return std::vector<Ticked>{};
+        return new std::vector<Ticked>();
     }();
     return containers;
 }

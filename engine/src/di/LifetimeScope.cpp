@@ -26,9 +26,9 @@ namespace {
 using detail::QueuedForScope;
 
 std::vector<std::shared_ptr<QueuedForScope>>& Queue() {
-    static std::vector<std::shared_ptr<QueuedForScope>> queue = [] {
+    static std::vector<std::shared_ptr<QueuedForScope>>& queue = *[] {  // never destroyed (see Application::Shutdown)
         RuntimeReset::Register([] { Queue().clear(); });
-        return std::vector<std::shared_ptr<QueuedForScope>>{};
+        return new std::vector<std::shared_ptr<QueuedForScope>>();
     }();
     return queue;
 }

@@ -74,7 +74,7 @@ EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
 EventSystem* EventSystem::current() {
-    static EventSystem instance;
+    static EventSystem& instance = *new EventSystem();  // never destroyed (see Application::Shutdown)
     static bool registered = false;
     if (!registered) {
         registered = true;

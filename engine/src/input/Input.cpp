@@ -82,7 +82,7 @@ void Reset(InputState& state) {
 }  // namespace
 
 InputState& State() {
-    static InputState state;
+    static InputState& state = *new InputState();  // never destroyed (see Application::Shutdown)
     static bool installed = false;
     if (!installed) {
         installed = true;

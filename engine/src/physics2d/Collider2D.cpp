@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 std::vector<Collider2D*>& Colliders() {
-    static std::vector<Collider2D*> colliders;
+    static std::vector<Collider2D*>& colliders = *new std::vector<Collider2D*>();  // never destroyed (see Application::Shutdown)
     return colliders;
 }
 

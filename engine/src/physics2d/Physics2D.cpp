@@ -19,7 +19,7 @@ struct Settings {
 };
 
 Settings& State() {
-    static Settings settings;
+    static Settings& settings = *new Settings();  // never destroyed (see Application::Shutdown)
     static bool registered = [] {
         RuntimeReset::Register([] { settings = Settings(); });
         return true;

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
+    static std::vector<Camera*>& cameras = *new std::vector<Camera*>();  // never destroyed (see Application::Shutdown)
     return cameras;
 }
 

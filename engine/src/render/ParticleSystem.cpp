@@ -17,7 +17,7 @@ constexpr double Slack = 1e-6;
 constexpr float MinDuration = 0.05f;
 
 std::vector<ParticleSystem*>& Systems() {
-    static std::vector<ParticleSystem*> systems;
+    static std::vector<ParticleSystem*>& systems = *new std::vector<ParticleSystem*>();  // never destroyed (see Application::Shutdown)
     return systems;
 }
 

@@ -21,7 +21,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
+    static ScreenState& state = *new ScreenState();  // never destroyed (see Application::Shutdown)
     static bool registered = [] {
         RuntimeReset::Register([] { state = ScreenState(); });
         return true;

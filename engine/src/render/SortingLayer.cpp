@@ -19,7 +19,7 @@ struct Layers {
 };
 
 Layers& State() {
-    static Layers layers;
+    static Layers& layers = *new Layers();  // never destroyed (see Application::Shutdown)
     static bool registered = [] {
         RuntimeReset::Register([] { layers.Clear(); });
         return true;

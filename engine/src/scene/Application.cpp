@@ -25,7 +25,7 @@ struct ApplicationState {
 };
 
 ApplicationState& State() {
-    static ApplicationState state;
+    static ApplicationState& state = *new ApplicationState();  // never destroyed (see Application::Shutdown)
     return state;
 }
 
@@ -67,10 +67,14 @@ void Application::Frame(float dt) {
     FrameHooks::Run(FramePhase::Render);
 }
 
-void Application::Reset() {
+void Application::Shutdown() {
     SceneRuntime::Get().Reset();
     RuntimeReset::ResetAll();
     SceneRuntime::Get().Reset();
+}
+
+void Application::Reset() {
+    Shutdown();
     Time::Reset();
     auto& state = State();
     state.focused = true;

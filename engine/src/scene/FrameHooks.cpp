@@ -10,7 +10,7 @@ struct Entry {
     FrameHooks::Hook hook;
 };
 std::vector<Entry>& Entries() {
-    static std::vector<Entry> entries;
+    static std::vector<Entry>& entries = *new std::vector<Entry>();  // never destroyed (see Application::Shutdown)
     return entries;
 }
 int nextId = 1;

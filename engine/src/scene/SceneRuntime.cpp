@@ -34,7 +34,7 @@ void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 }  // namespace
 
 SceneRuntime& SceneRuntime::Get() {
-    static SceneRuntime runtime;
+    static SceneRuntime& runtime = *new SceneRuntime();  // never destroyed (see Application::Shutdown)
     return runtime;
 }
 

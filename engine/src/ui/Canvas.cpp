@@ -23,7 +23,7 @@ struct CanvasRegistry {
 };
 
 CanvasRegistry& Registry() {
-    static CanvasRegistry registry;
+    static CanvasRegistry& registry = *new CanvasRegistry();  // never destroyed (see Application::Shutdown)
     static bool installed = false;
     if (!installed) {
         installed = true;
