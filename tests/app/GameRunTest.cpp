@@ -8,6 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SystemRandom.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/File.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/StorageTestSupport.h"
 #include "engine/testing/LogCapture.h"
 
 namespace runner {
@@ -79,6 +82,25 @@ TEST_F(GameRun, AGameThatDoesNotFinishInTimeFails) {
     RunResult result = Run(options);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(Said("did not finish within 5 s")) << transcript_;
+}
+
+// Damaged stores are moved aside and reported as warnings; the game goes on with
+// empty ones, and a run that plays to the end passes.
+TEST_F(GameRun, DamagedStoresAreWarningsAndTheRunStillPasses) {
+    engine::testing::TempFolder root;
+    engine::Application::SetDataRoot(root.path().string());
+    const auto persistent = root.path() / "persistent";
+    ASSERT_TRUE(engine::FileWriter::WriteAllBytes(persistent / "prefs-user-prefs.txt", std::vector<std::uint8_t>(64, 0)));
+    ASSERT_TRUE(engine::FileWriter::WriteAllText(persistent / "PlayerPrefs.json", "{\"format\":1,\"entr"));
+    RunnerOptions options;
+    options.pizza = "Robot";
+    RunResult result = Run(options);
+    EXPECT_TRUE(result.ok) << transcript_;
+    EXPECT_TRUE(Said("warning: [Prefs] The store 'user-prefs' is damaged")) << transcript_;
+    EXPECT_TRUE(Said("warning: PlayerPrefs: '")) << transcript_;
+    EXPECT_TRUE(Said("done: 1 of 1 games played, 0 errors, 2 warnings")) << transcript_;
+    EXPECT_TRUE(engine::File::Exists(persistent / "prefs-user-prefs.txt.corrupt"));
+    EXPECT_TRUE(engine::File::Exists(persistent / "PlayerPrefs.json.damaged"));
 }
 
 // What each random source gives first after seeding.
