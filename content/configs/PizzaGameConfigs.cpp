@@ -24,8 +24,8 @@ struct PizzaRow {
 };
 
 const std::vector<PizzaRow>& Rows() {
-    using enum PizzaGame::Configs::PizzaPreparationStages;  // clang 14 takes no alias here
-    static const std::vector<Stage> pizza = {PreparingStage, BasePreparationStage, CutStage, SauceStage, FinalStage};
+    static const std::vector<Stage> pizza = {Stage::PreparingStage, Stage::BasePreparationStage, Stage::CutStage,
+                                             Stage::SauceStage, Stage::FinalStage};
     static const std::vector<PizzaRow> rows = {
         {PizzaKind::Classic, pizza},
         {PizzaKind::Sea, pizza},
@@ -33,9 +33,13 @@ const std::vector<PizzaRow>& Rows() {
         {PizzaKind::Robot, pizza},
         {PizzaKind::Hawaii, pizza},
         {PizzaKind::Fantasy, pizza},
-        {PizzaKind::Arctic, {PreparingStage, BasePreparationStage, SauceStage, FinalStage}},
-        {PizzaKind::Halloween, {PreparingStage, BasePreparationStage, CutStage, SauceStage, MuzzleStage, FinalStage}},
-        {PizzaKind::Animals, {PreparingStage, BasePreparationStage, CutStage, SauceStage, MuzzleStage, FinalStage}},
+        {PizzaKind::Arctic, {Stage::PreparingStage, Stage::BasePreparationStage, Stage::SauceStage, Stage::FinalStage}},
+        {PizzaKind::Halloween,
+         {Stage::PreparingStage, Stage::BasePreparationStage, Stage::CutStage, Stage::SauceStage, Stage::MuzzleStage,
+          Stage::FinalStage}},
+        {PizzaKind::Animals,
+         {Stage::PreparingStage, Stage::BasePreparationStage, Stage::CutStage, Stage::SauceStage, Stage::MuzzleStage,
+          Stage::FinalStage}},
     };
     return rows;
 }

@@ -110,12 +110,13 @@ void EnsureLoaded(PrefsState& state) {
     if (state.loaded) return;
     state.loaded = true;
     state.path = std::filesystem::path(Application::persistentDataPath()) / kFileName;
+    auto decode = [&](const std::vector<std::uint8_t>& bytes) {
+        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
+        state.entries = Decode(text);
+    };
     auto opened = StoreFile::Open(state.path, PlayerPrefs::MaxFileBytes, ".damaged",
-                                  "PlayerPrefs: '" + state.path.string() + "'", [&](const std::vector<std::uint8_t>& bytes) {
-                                      std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-                                      if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-                                      state.entries = Decode(text);
-                                  });
+                                  "PlayerPrefs: '" + state.path.string() + "'", decode);
     state.keepUntouched = std::move(opened.keepUntouched);
 }
 
