@@ -90,7 +90,8 @@ TEST_F(GameRun, DamagedStoresAreWarningsAndTheRunStillPasses) {
     engine::testing::TempFolder root;
     engine::Application::SetDataRoot(root.path().string());
     const auto persistent = root.path() / "persistent";
-    ASSERT_TRUE(engine::FileWriter::WriteAllBytes(persistent / "prefs-user-prefs.txt", std::vector<std::uint8_t>(64, 0)));
+    const std::vector<std::uint8_t> zeros(64, 0);
+    ASSERT_TRUE(engine::FileWriter::WriteAllBytes(persistent / "prefs-user-prefs.txt", zeros));
     ASSERT_TRUE(engine::FileWriter::WriteAllText(persistent / "PlayerPrefs.json", "{\"format\":1,\"entr"));
     RunnerOptions options;
     options.pizza = "Robot";

@@ -53,7 +53,9 @@ TEST(RunnerOptions, MaxSecondsIsAFiniteNumberAboveZero) {
     for (const char* bad : {"0", "-1", "nan", "inf", "-inf", "1e-50", "1e39", " 5", "5s", "0x10", ""}) {
         auto r = ParseOptions({"--max-seconds", bad});
         ASSERT_TRUE(r.error) << "'" << bad << "'";
-        EXPECT_NE(r.error->find("--max-seconds needs a finite number of seconds above 0"), std::string::npos) << *r.error;
+        EXPECT_NE(r.error->find("--max-seconds needs a finite number of seconds above 0, not '" + std::string(bad) + "'"),
+                  std::string::npos)
+            << *r.error;
     }
     EXPECT_FLOAT_EQ(ParseOptions({"--max-seconds", "0.25"}).options.maxSeconds, 0.25f);
     EXPECT_FLOAT_EQ(ParseOptions({"--max-seconds", "1e3"}).options.maxSeconds, 1000.0f);

@@ -16,7 +16,8 @@ struct Ticked {
 };
 
 std::vector<Ticked>& Containers() {
-    static std::vector<Ticked>& containers = *[] {  // never destroyed (see Application::Shutdown)
+    // Never destroyed: see Application::Shutdown.
+    static std::vector<Ticked>& containers = *[] {
         RuntimeReset::Register([] { Containers().clear(); });
         return new std::vector<Ticked>();
     }();

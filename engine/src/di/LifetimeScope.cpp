@@ -26,7 +26,8 @@ namespace {
 using detail::QueuedForScope;
 
 std::vector<std::shared_ptr<QueuedForScope>>& Queue() {
-    static std::vector<std::shared_ptr<QueuedForScope>>& queue = *[] {  // never destroyed (see Application::Shutdown)
+    // Never destroyed: see Application::Shutdown.
+    static std::vector<std::shared_ptr<QueuedForScope>>& queue = *[] {
         RuntimeReset::Register([] { Queue().clear(); });
         return new std::vector<std::shared_ptr<QueuedForScope>>();
     }();

@@ -25,7 +25,8 @@ struct ApplicationState {
 };
 
 ApplicationState& State() {
-    static ApplicationState& state = *new ApplicationState();  // never destroyed (see Application::Shutdown)
+    // Never destroyed: see Application::Shutdown.
+    static ApplicationState& state = *new ApplicationState();
     return state;
 }
 

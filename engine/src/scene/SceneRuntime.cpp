@@ -34,7 +34,8 @@ void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 }  // namespace
 
 SceneRuntime& SceneRuntime::Get() {
-    static SceneRuntime& runtime = *new SceneRuntime();  // never destroyed (see Application::Shutdown)
+    // Never destroyed: see Application::Shutdown.
+    static SceneRuntime& runtime = *new SceneRuntime();
     return runtime;
 }
 

@@ -23,7 +23,9 @@ std::atomic<unsigned> temporaryCounter{0};
 
 // A hidden name beside the target that no other writer (thread or process) picks:
 // ".<name>.tmp-<pid>-<n>".
-std::string TemporaryPrefixFor(const std::filesystem::path& target) { return "." + target.filename().string() + ".tmp-"; }
+std::string TemporaryPrefixFor(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
     std::string name = TemporaryPrefixFor(target) + std::to_string(::getpid()) + "-" +

@@ -23,7 +23,8 @@ struct CanvasRegistry {
 };
 
 CanvasRegistry& Registry() {
-    static CanvasRegistry& registry = *new CanvasRegistry();  // never destroyed (see Application::Shutdown)
+    // Never destroyed: see Application::Shutdown.
+    static CanvasRegistry& registry = *new CanvasRegistry();
     static bool installed = false;
     if (!installed) {
         installed = true;

@@ -74,8 +74,9 @@ void Prefs::Data::SetData(DynamicMap data) {
 bool Prefs::Data::Save() {
     if (!dirty_) return true;
     if (keepUntouched_) {
-        engine::Debug::LogError("[Prefs] The store '" + id_ + "' was not saved; its changes are kept in memory, since " +
-                                "its file could not be read when it was opened (" + *keepUntouched_ + ").");
+        engine::Debug::LogError("[Prefs] The store '" + id_ +
+                                "' was not saved; its changes are kept in memory, since its file could not be read " +
+                                "when it was opened (" + *keepUntouched_ + ").");
         return false;
     }
     const auto bytes = Serialization::BinMsg::Encode(data_, static_cast<std::size_t>(initialSize_) + 32);

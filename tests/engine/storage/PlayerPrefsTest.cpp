@@ -176,7 +176,8 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsLeftAsItIsAndNotOverwritten) {
         const char* name;
         const char* reason;
     };
-    for (const Case& c : {Case{"a folder", "is a folder, not a file"}, Case{"no free file handle", "Too many open files"}}) {
+    for (const Case& c :
+         {Case{"a folder", "is a folder, not a file"}, Case{"no free file handle", "Too many open files"}}) {
         SCOPED_TRACE(c.name);
         const bool folder = std::string(c.name) == "a folder";
         std::filesystem::remove_all(PrefsFile());
