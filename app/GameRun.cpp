@@ -16,6 +16,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
+#include "engine/core/SplitMix64.h"
 #include "engine/core/SystemRandom.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Time.h"
@@ -32,12 +33,6 @@ namespace {
 
 using namespace engine;
 using PizzaGame::Configs::PizzaKind;
-
-void SeedEverything(unsigned long long seed) {
-    Random::InitState(static_cast<int>(seed));
-    Guid::SetSeed(seed);
-    SystemRandom::SetDefaultSeedSource([next = seed]() mutable { return static_cast<int>(next++ & 0x7fffffff); });
-}
 
 // The menu index of every pizza the child plays, and what it presses after each.
 std::optional<std::vector<PlayStep>> MakePlan(const RunnerOptions& options, std::string& error) {
@@ -68,19 +63,40 @@ void RunFrame(bool realtime) {
     if (realtime) std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
 }
 
+std::string Seconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(seconds));
+    return text;
+}
+
 }  // namespace
+
+void SeedRandomSources(unsigned long long seed) {
+    // Every source takes the whole 64-bit seed: seeds that agree in their low 32
+    // bits still play different games.
+    std::uint64_t stream = seed;
+    const std::uint64_t a = SplitMix64(stream), b = SplitMix64(stream);
+    Random::state({static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32), static_cast<std::uint32_t>(b),
+                   static_cast<std::uint32_t>(b >> 32)});
+    Guid::SetSeed(seed);
+    SystemRandom::SetDefaultSeedSource(
+        [stream]() mutable { return static_cast<int>(static_cast<std::uint32_t>(SplitMix64(stream))); });
+}
 
 RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
     RunResult result;
     MainThreadQueue::BindToCurrentThread();
     UrlOpener::Install();
     Reachability::InstallMachineProbe();
-    SeedEverything(options.seed);
+    SeedRandomSources(options.seed);
     Transcript transcript(transcriptOut, options.verbose);
 
     Content::RegisterAll();
     auto plan = MakePlan(options, result.problem);
-    if (!plan) return result;
+    if (!plan) {
+        Application::Shutdown();
+        return result;
+    }
     result.gamesPlanned = static_cast<int>(plan->size());
 
     // Before the first scene: the device's identifier and country.
@@ -99,18 +115,21 @@ RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
     }
     if (!play.IsCompleted()) stop.Cancel();
     PlayerPrefs::Save();
+    // The engine goes down here, while the transcript still listens, so what the
+    // objects' last callbacks log is counted; the clock is kept for the summary.
+    Application::Shutdown();
 
     result.gamesPlayed = child.gamesPlayed();
     result.errors = transcript.errors();
     result.ok = child.finished() && transcript.errors() == 0;
     if (child.failure()) transcript.Say("the child got stuck: " + *child.failure());
     if (!child.finished() && !child.failure())
-        transcript.Say("the game did not finish within " + std::to_string(static_cast<int>(options.maxSeconds)) +
-                       " s of game time");
+        transcript.Say("the game did not finish within " + Seconds(options.maxSeconds) + " s of game time");
     transcript.Say(std::string(result.ok ? "done" : "FAILED") + ": " + std::to_string(result.gamesPlayed) + " of " +
                    std::to_string(result.gamesPlanned) + " games played, " + std::to_string(transcript.errors()) +
                    " errors, " + std::to_string(transcript.warnings()) + " warnings, " +
                    std::to_string(Time::frameCount) + " frames");
+    transcript.Flush();
     return result;
 }
 

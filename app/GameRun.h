@@ -17,6 +17,12 @@ struct RunResult {
     std::string problem;    // why the plan could not be made, if it could not
 };
 
+// Plays the run and tears the engine down at its end (Application::Shutdown),
+// also when it stops in the middle of a game.
 RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut);
+
+// Seeds the shared generator, identifiers and the seedless SystemRandom from the
+// run's seed (the whole 64 bits).
+void SeedRandomSources(unsigned long long seed);
 
 }  // namespace runner

@@ -1,6 +1,8 @@
 #include "RunnerOptions.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
 namespace runner {
 
@@ -13,7 +15,8 @@ const char* const kUsage =
     "  --pizza KIND      play this pizza (Classic, Sea, Candy, Robot, Hawaii, Fantasy,\n"
     "                    Arctic, Halloween, Animals); default: the first\n"
     "  --all             play every pizza in menu order\n"
-    "  --seed N          seed of every random source (default 1)\n"
+    "  --seed N          seed of every random source, a whole number from 0 to\n"
+    "                    18446744073709551615 (default 1)\n"
     "  --max-seconds S   fail when the run has not finished after S seconds of game\n"
     "                    time (default 900)\n"
     "  --verbose         print every log line and sound\n"
@@ -22,11 +25,27 @@ const char* const kUsage =
 
 namespace {
 
-bool ParseNumber(const std::string& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
+// A whole decimal number, digits only (no sign, space, fraction or prefix).
+std::optional<unsigned long long> ParseSeed(const std::string& text) {
+    unsigned long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
 }
+
+// A finite number of seconds above zero, as the game's clock (float) holds it.
+std::optional<float> ParseSeconds(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    const auto seconds = static_cast<float>(value);
+    if (!std::isfinite(value) || !std::isfinite(seconds) || !(seconds > 0.0f)) return std::nullopt;
+    return seconds;
+}
+
+std::string Quoted(const std::optional<std::string>& value) { return value ? ", not '" + *value + "'" : ""; }
 
 }  // namespace
 
@@ -53,14 +72,14 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             o.pizza = *v;
         } else if (a == "--seed") {
             auto v = value();
-            double n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 0) return {o, "--seed needs a whole number"};
-            o.seed = static_cast<unsigned long long>(n);
+            auto seed = v ? ParseSeed(*v) : std::nullopt;
+            if (!seed) return {o, "--seed needs a whole number from 0 to 18446744073709551615" + Quoted(v)};
+            o.seed = *seed;
         } else if (a == "--max-seconds") {
             auto v = value();
-            double n = 0;
-            if (!v || !ParseNumber(*v, n) || n <= 0) return {o, "--max-seconds needs a positive number"};
-            o.maxSeconds = static_cast<float>(n);
+            auto seconds = v ? ParseSeconds(*v) : std::nullopt;
+            if (!seconds) return {o, "--max-seconds needs a finite number of seconds above 0" + Quoted(v)};
+            o.maxSeconds = *seconds;
         } else {
             return {o, "unknown option '" + a + "'"};
         }

@@ -27,7 +27,10 @@ Transcript::~Transcript() {
     SceneManager::sceneLoaded.Remove(loaded_);
     SceneManager::sceneUnloaded.Remove(unloaded_);
     Debug::SetConsoleEnabled(true);
+    Flush();
 }
+
+void Transcript::Flush() { std::fflush(out_); }
 
 void Transcript::Say(const std::string& line) {
     std::fprintf(out_, "[%8.3f] %s\n", static_cast<double>(Time::unscaledTime), line.c_str());

@@ -19,6 +19,9 @@ public:
 
     // A line of the story (what the child did, what the game answered).
     void Say(const std::string& line);
+    // Hands what was said to the output now (done at the end of a run and on
+    // destruction, so a crash afterwards cannot lose the last lines).
+    void Flush();
     int errors() const { return errors_; }
     int warnings() const { return warnings_; }
 

@@ -6,7 +6,6 @@
 
 #include "GameRun.h"
 #include "RunnerOptions.h"
-#include "engine/scene/Application.h"
 
 int main(int argc, char** argv) {
     auto parsed = runner::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -19,9 +18,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     runner::RunResult result = runner::RunGame(parsed.options, stdout);
-    // The scenes go while the engine's registries still exist, not in the
-    // static destruction at exit, whose order is not the engine's.
-    engine::Application::Reset();
     if (!result.problem.empty()) {
         std::fprintf(stderr, "pizza-game: %s\n", result.problem.c_str());
         return 2;

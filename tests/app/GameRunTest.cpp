@@ -5,7 +5,13 @@
 #include <string>
 
 #include "GameRun.h"
+#include "engine/core/Guid.h"
+#include "engine/core/Random.h"
+#include "engine/core/SystemRandom.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/File.h"
+#include "engine/storage/FileWriter.h"
+#include "engine/storage/StorageTestSupport.h"
 #include "engine/testing/LogCapture.h"
 
 namespace runner {
@@ -111,6 +117,49 @@ TEST_F(GameRun, OnAFirstRunTheParentAcceptsTheTermsThenVisitsTheParentsAreaBefor
     EXPECT_TRUE(Run(options).ok) << transcript_;
     EXPECT_FALSE(Said("privacy alert")) << "accepted once, never asked again";
     EXPECT_FALSE(Said("parents' button")) << "only a run of every pizza visits the area";
+}
+
+// Damaged stores are moved aside and reported as warnings; the game goes on with
+// empty ones, and a run that plays to the end passes.
+TEST_F(GameRun, DamagedStoresAreWarningsAndTheRunStillPasses) {
+    engine::testing::TempFolder root;
+    engine::Application::SetDataRoot(root.path().string());
+    const auto persistent = root.path() / "persistent";
+    const std::vector<std::uint8_t> zeros(64, 0);
+    ASSERT_TRUE(engine::FileWriter::WriteAllBytes(persistent / "prefs-user-prefs.txt", zeros));
+    ASSERT_TRUE(engine::FileWriter::WriteAllText(persistent / "PlayerPrefs.json", "{\"format\":1,\"entr"));
+    RunnerOptions options;
+    options.pizza = "Robot";
+    RunResult result = Run(options);
+    EXPECT_TRUE(result.ok) << transcript_;
+    EXPECT_TRUE(Said("warning: [Prefs] The store 'user-prefs' is damaged")) << transcript_;
+    EXPECT_TRUE(Said("warning: PlayerPrefs: '")) << transcript_;
+    EXPECT_TRUE(Said("done: 1 of 1 games played, 0 errors, ")) << transcript_;
+    EXPECT_TRUE(engine::File::Exists(persistent / "prefs-user-prefs.txt.corrupt"));
+    EXPECT_TRUE(engine::File::Exists(persistent / "PlayerPrefs.json.damaged"));
+}
+
+// What each random source gives first after seeding.
+struct Draws {
+    float shared;
+    std::string guid;
+    int perCall;
+    bool operator==(const Draws&) const = default;
+};
+Draws DrawAfterSeeding(unsigned long long seed) {
+    SeedRandomSources(seed);
+    return {engine::Random::value(), engine::Guid::NewGuid().ToString(), engine::SystemRandom().Next()};
+}
+
+TEST_F(GameRun, EveryRandomSourceTakesTheWhole64BitSeed) {
+    EXPECT_EQ(DrawAfterSeeding(1), DrawAfterSeeding(1));
+    const Draws one = DrawAfterSeeding(1), aliased = DrawAfterSeeding((1ull << 32) + 1);
+    EXPECT_NE(one.shared, aliased.shared);
+    EXPECT_NE(one.guid, aliased.guid);
+    EXPECT_NE(one.perCall, aliased.perCall);
+    const Draws top = DrawAfterSeeding(18446744073709551615ull), high = DrawAfterSeeding(1ull << 63);
+    EXPECT_NE(top.shared, high.shared);
+    EXPECT_NE(top.perCall, high.perCall);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 std::vector<AudioSource*>& Sources() {
-    static std::vector<AudioSource*> sources;
+    // Never destroyed: see Application::Shutdown.
+    static std::vector<AudioSource*>& sources = *new std::vector<AudioSource*>();
     return sources;
 }
 

@@ -6,17 +6,10 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/RuntimeReset.h"
+#include "engine/core/SplitMix64.h"
 
 namespace engine {
 namespace {
-
-// splitmix64: small, fast and good enough to spread a 64-bit seed over 122 random bits.
-std::uint64_t SplitMix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 struct GuidState {
     std::mutex mutex;
@@ -77,8 +70,8 @@ Guid Guid::NewGuid() {
             }
             generator = &*state.production;
         }
-        high = SplitMix(*generator);
-        low = SplitMix(*generator);
+        high = SplitMix64(*generator);
+        low = SplitMix64(*generator);
     }
     Bytes bytes;
     for (int i = 0; i < 8; ++i) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/RuntimeReset.h"
+#include "engine/core/SplitMix64.h"
 
 namespace engine {
 namespace {
@@ -26,13 +27,7 @@ public:
         std::random_device device;
         state_ = (static_cast<std::uint64_t>(device()) << 32) ^ device();
     }
-    int Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return static_cast<int>(static_cast<std::uint32_t>(z));
-    }
+    int Next() { return static_cast<int>(static_cast<std::uint32_t>(SplitMix64(state_))); }
 
 private:
     std::uint64_t state_;

@@ -46,7 +46,8 @@ struct Making {
     const Registration* registration;
 };
 std::vector<Making>& MakingStack() {
-    static std::vector<Making> stack;
+    // Never destroyed: see Application::Shutdown.
+    static std::vector<Making>& stack = *new std::vector<Making>();
     return stack;
 }
 

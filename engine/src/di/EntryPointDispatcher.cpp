@@ -16,9 +16,10 @@ struct Ticked {
 };
 
 std::vector<Ticked>& Containers() {
-    static std::vector<Ticked> containers = [] {
+    // Never destroyed: see Application::Shutdown.
+    static std::vector<Ticked>& containers = *[] {
         RuntimeReset::Register([] { Containers().clear(); });
-        return std::vector<Ticked>{};
+        return new std::vector<Ticked>();
     }();
     return containers;
 }

@@ -26,9 +26,10 @@ namespace {
 using detail::QueuedForScope;
 
 std::vector<std::shared_ptr<QueuedForScope>>& Queue() {
-    static std::vector<std::shared_ptr<QueuedForScope>> queue = [] {
+    // Never destroyed: see Application::Shutdown.
+    static std::vector<std::shared_ptr<QueuedForScope>>& queue = *[] {
         RuntimeReset::Register([] { Queue().clear(); });
-        return std::vector<std::shared_ptr<QueuedForScope>>{};
+        return new std::vector<std::shared_ptr<QueuedForScope>>();
     }();
     return queue;
 }

@@ -74,7 +74,8 @@ EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
 EventSystem* EventSystem::current() {
-    static EventSystem instance;
+    // Never destroyed: see Application::Shutdown.
+    static EventSystem& instance = *new EventSystem();
     static bool registered = false;
     if (!registered) {
         registered = true;

@@ -82,7 +82,8 @@ void Reset(InputState& state) {
 }  // namespace
 
 InputState& State() {
-    static InputState state;
+    // Never destroyed: see Application::Shutdown.
+    static InputState& state = *new InputState();
     static bool installed = false;
     if (!installed) {
         installed = true;

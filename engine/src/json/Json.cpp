@@ -14,6 +14,10 @@ JsonValue Json::Parse(std::string_view text) {
                                          " levels");
         return true;
     };
+    // The parser takes a NUL byte for the end of the text; JSON has none anywhere,
+    // so whatever follows one would be ignored instead of refused.
+    if (auto nul = text.find('\0'); nul != std::string_view::npos)
+        throw SerializationException("JSON text is not valid: a NUL byte at offset " + std::to_string(nul));
     try {
         return JsonValue::parse(text.begin(), text.end(), limitDepth);
     } catch (const nlohmann::json::exception& error) {

@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 std::vector<Collider2D*>& Colliders() {
-    static std::vector<Collider2D*> colliders;
+    // Never destroyed: see Application::Shutdown.
+    static std::vector<Collider2D*>& colliders = *new std::vector<Collider2D*>();
     return colliders;
 }
 

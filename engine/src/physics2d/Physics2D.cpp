@@ -19,7 +19,8 @@ struct Settings {
 };
 
 Settings& State() {
-    static Settings settings;
+    // Never destroyed: see Application::Shutdown.
+    static Settings& settings = *new Settings();
     static bool registered = [] {
         RuntimeReset::Register([] { settings = Settings(); });
         return true;

@@ -21,7 +21,8 @@ constexpr double Slack = 1e-6;
 constexpr double EmptyTimeline = 1.0;
 
 std::vector<Animator*>& Animators() {
-    static std::vector<Animator*> animators;
+    // Never destroyed: see Application::Shutdown.
+    static std::vector<Animator*>& animators = *new std::vector<Animator*>();
     return animators;
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
+    // Never destroyed: see Application::Shutdown.
+    static std::vector<Camera*>& cameras = *new std::vector<Camera*>();
     return cameras;
 }
 

@@ -17,7 +17,8 @@ constexpr double Slack = 1e-6;
 constexpr float MinDuration = 0.05f;
 
 std::vector<ParticleSystem*>& Systems() {
-    static std::vector<ParticleSystem*> systems;
+    // Never destroyed: see Application::Shutdown.
+    static std::vector<ParticleSystem*>& systems = *new std::vector<ParticleSystem*>();
     return systems;
 }
 

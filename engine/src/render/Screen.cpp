@@ -21,7 +21,8 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
+    // Never destroyed: see Application::Shutdown.
+    static ScreenState& state = *new ScreenState();
     static bool registered = [] {
         RuntimeReset::Register([] { state = ScreenState(); });
         return true;

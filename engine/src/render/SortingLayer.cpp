@@ -19,7 +19,8 @@ struct Layers {
 };
 
 Layers& State() {
-    static Layers layers;
+    // Never destroyed: see Application::Shutdown.
+    static Layers& layers = *new Layers();
     static bool registered = [] {
         RuntimeReset::Register([] { layers.Clear(); });
         return true;

@@ -25,7 +25,8 @@ struct ApplicationState {
 };
 
 ApplicationState& State() {
-    static ApplicationState state;
+    // Never destroyed: see Application::Shutdown.
+    static ApplicationState& state = *new ApplicationState();
     return state;
 }
 
@@ -67,10 +68,14 @@ void Application::Frame(float dt) {
     FrameHooks::Run(FramePhase::Render);
 }
 
-void Application::Reset() {
+void Application::Shutdown() {
     SceneRuntime::Get().Reset();
     RuntimeReset::ResetAll();
     SceneRuntime::Get().Reset();
+}
+
+void Application::Reset() {
+    Shutdown();
     Time::Reset();
     auto& state = State();
     state.focused = true;

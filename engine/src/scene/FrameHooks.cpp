@@ -10,7 +10,8 @@ struct Entry {
     FrameHooks::Hook hook;
 };
 std::vector<Entry>& Entries() {
-    static std::vector<Entry> entries;
+    // Never destroyed: see Application::Shutdown.
+    static std::vector<Entry>& entries = *new std::vector<Entry>();
     return entries;
 }
 int nextId = 1;

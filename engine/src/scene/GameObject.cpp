@@ -8,6 +8,17 @@ GameObject::GameObject(std::string objectName) { name = std::move(objectName); }
 
 GameObject::~GameObject() = default;
 
+const GameObject* GameObject::parentObject() const {
+    const Transform* parent = transform_->parent();
+    return parent ? parent->gameObject() : nullptr;
+}
+
+int GameObject::childObjectCount() const { return transform_->childCount(); }
+
+const GameObject* GameObject::childObject(int index) const {
+    return transform_->children()[static_cast<std::size_t>(index)]->gameObject();
+}
+
 GameObject* GameObject::Create(std::string name) { return SceneRuntime::Get().NewGameObject(std::move(name), nullptr); }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {

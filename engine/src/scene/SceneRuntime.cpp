@@ -33,12 +33,10 @@ void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-// Never destroyed: the objects still alive when the process exits would otherwise
-// be destroyed during static destruction, after the registries their destructors
-// leave (audio sources, cameras, colliders) are gone.
 SceneRuntime& SceneRuntime::Get() {
-    static auto* runtime = new SceneRuntime();
-    return *runtime;
+    // Never destroyed: see Application::Shutdown.
+    static SceneRuntime& runtime = *new SceneRuntime();
+    return runtime;
 }
 
 void SceneRuntime::Reset() {

@@ -15,6 +15,7 @@ namespace {
 
 [[noreturn]] void ThrowReadError(const std::filesystem::path& path, int error) {
     if (error == ENOENT || error == ENOTDIR) throw IOException("Could not find file '" + path.string() + "'.");
+    if (error == EINVAL) throw IOException("Could not read file '" + path.string() + "': not a regular file");
     throw IOException("Could not read file '" + path.string() + "': " + std::strerror(error));
 }
 
@@ -26,15 +27,24 @@ bool File::Exists(const std::filesystem::path& path) {
 }
 
 std::vector<std::uint8_t> File::ReadAllBytes(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a pipe must not block the read
-    if (fd < 0) ThrowReadError(path, errno);
-    struct stat info {};
-    int statError = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : !S_ISREG(info.st_mode) ? EINVAL : 0;
-    if (statError != 0) {
-        ::close(fd);
-        ThrowReadError(path, statError);
-    }
     std::vector<std::uint8_t> bytes;
+    if (int error = TryReadAllBytes(path, bytes); error != 0) ThrowReadError(path, error);
+    return bytes;
+}
+
+int File::TryReadAllBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes) {
+    bytes.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a pipe must not block the read
+    if (fd < 0) return errno;
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return errno;
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (!S_ISREG(info.st_mode)) return EINVAL;
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return EFBIG;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t buffer[64 * 1024];
     while (true) {
@@ -42,14 +52,16 @@ std::vector<std::uint8_t> File::ReadAllBytes(const std::filesystem::path& path) 
         if (count < 0) {
             if (errno == EINTR) continue;
             int error = errno;
-            ::close(fd);
-            ThrowReadError(path, error);
+            bytes.clear();
+            return error;
         }
-        if (count == 0) break;
+        if (count == 0) return 0;
+        if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) {  // grew while being read
+            bytes.clear();
+            return EFBIG;
+        }
         bytes.insert(bytes.end(), buffer, buffer + count);
     }
-    ::close(fd);
-    return bytes;
 }
 
 std::string File::ReadAllText(const std::filesystem::path& path) {

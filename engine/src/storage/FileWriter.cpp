@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <csignal>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -17,12 +21,32 @@ namespace {
 
 std::atomic<unsigned> temporaryCounter{0};
 
-// A hidden name beside the target that no other writer (thread or process) picks.
+// A hidden name beside the target that no other writer (thread or process) picks:
+// ".<name>.tmp-<pid>-<n>".
+std::string TemporaryPrefixFor(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
+
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
-    std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+    std::string name = TemporaryPrefixFor(target) + std::to_string(::getpid()) + "-" +
                        std::to_string(temporaryCounter.fetch_add(1));
     return target.parent_path() / name;
 }
+
+// The writer's process id when `name` is one of the temporary names of `prefix`.
+std::optional<pid_t> WriterOf(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    name.remove_prefix(prefix.size());
+    pid_t pid = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (error != std::errc() || pid <= 0 || end == name.data() + name.size() || *end != '-') return std::nullopt;
+    std::string_view counter(end + 1, static_cast<std::size_t>(name.data() + name.size() - end - 1));
+    if (counter.empty() || !std::all_of(counter.begin(), counter.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return pid;
+}
+
+bool ProcessHasEnded(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 bool WriteFully(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
@@ -94,6 +118,24 @@ bool FileWriter::WriteAllBytes(const std::filesystem::path& path, std::span<cons
         } catch (...) {
         }
         return false;
+    }
+}
+
+int FileWriter::RemoveLeftovers(const std::filesystem::path& path) {
+    try {
+        const std::string prefix = TemporaryPrefixFor(path);
+        std::error_code error;
+        std::filesystem::directory_iterator entries(path.parent_path().empty() ? "." : path.parent_path(), error);
+        int removed = 0;
+        for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+            const std::string name = entries->path().filename().string();
+            auto writer = WriterOf(name, prefix);
+            if (writer && *writer != ::getpid() && ProcessHasEnded(*writer) && ::unlink(entries->path().c_str()) == 0)
+                ++removed;
+        }
+        return removed;
+    } catch (...) {  // allocation failures: the leftovers wait for the next open
+        return 0;
     }
 }
 

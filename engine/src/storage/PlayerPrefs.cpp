@@ -8,6 +8,8 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/Debug.h"
@@ -15,8 +17,8 @@
 #include "engine/core/RuntimeReset.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Application.h"
-#include "engine/storage/File.h"
 #include "engine/storage/FileWriter.h"
+#include "engine/storage/StoreFile.h"
 
 namespace engine {
 namespace {
@@ -32,6 +34,7 @@ struct PrefsState {
     bool dirty = false;
     std::filesystem::path path;
     std::map<std::string, Value, std::less<>> entries;
+    std::optional<std::string> keepUntouched;  // the file is not written in this run, and why
 };
 
 PrefsState& State() {
@@ -43,6 +46,7 @@ PrefsState& State() {
             s->dirty = false;
             s->path.clear();
             s->entries.clear();
+            s->keepUntouched.reset();
         });
         return s;
     }();
@@ -80,7 +84,7 @@ Value DecodeEntry(const std::string& key, const JsonValue& entry) {
     throw SerializationException("entry '" + key + "' has an unknown kind or value");
 }
 
-std::map<std::string, Value, std::less<>> Decode(const std::string& text) {
+std::map<std::string, Value, std::less<>> Decode(std::string_view text) {
     JsonValue json = Json::Parse(text);
     if (!json.is_object()) throw SerializationException("the file is not a JSON object");
     auto format = json.find("format");
@@ -102,37 +106,18 @@ std::string Encode(const std::map<std::string, Value, std::less<>>& entries) {
     return Json::Dump(JsonValue{{"format", kFormat}, {"entries", std::move(items)}});
 }
 
-// Moves a damaged file out of the way so that it can be looked at later.
-void MoveAside(const std::filesystem::path& path, const std::string& reason) {
-    std::filesystem::path aside;
-    for (int n = 1; n <= 100; ++n) {
-        aside = path;
-        aside += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
-        std::error_code error;
-        if (!std::filesystem::exists(aside, error)) break;
-    }
-    try {
-        File::Move(path, aside);
-        Debug::LogError("PlayerPrefs: '" + path.string() + "' is damaged (" + reason + "); moved it to '" +
-                        aside.string() + "' and started with empty preferences");
-    } catch (const IOException& error) {
-        Debug::LogError("PlayerPrefs: '" + path.string() + "' is damaged (" + reason +
-                        "); started with empty preferences; " + error.what());
-    }
-}
-
 void EnsureLoaded(PrefsState& state) {
     if (state.loaded) return;
     state.loaded = true;
     state.path = std::filesystem::path(Application::persistentDataPath()) / kFileName;
-    std::error_code error;
-    if (!std::filesystem::exists(state.path, error)) return;
-    try {
-        state.entries = Decode(File::ReadAllText(state.path));
-    } catch (const std::exception& failure) {
-        state.entries.clear();
-        MoveAside(state.path, failure.what());
-    }
+    auto decode = [&](const std::vector<std::uint8_t>& bytes) {
+        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
+        state.entries = Decode(text);
+    };
+    auto opened = StoreFile::Open(state.path, PlayerPrefs::MaxFileBytes, ".damaged",
+                                  "PlayerPrefs: '" + state.path.string() + "'", decode);
+    state.keepUntouched = std::move(opened.keepUntouched);
 }
 
 void RequireUtf8(const std::string& text, const char* what) {
@@ -216,6 +201,11 @@ bool PlayerPrefs::Save() {
     std::lock_guard lock(state.mutex);
     EnsureLoaded(state);
     if (!state.dirty) return true;
+    if (state.keepUntouched) {
+        Debug::LogError("PlayerPrefs: the preferences were not saved; they are kept in memory, since '" +
+                        state.path.string() + "' could not be read when it was opened (" + *state.keepUntouched + ")");
+        return false;
+    }
     std::string text;
     try {
         text = Encode(state.entries);

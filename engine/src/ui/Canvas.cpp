@@ -23,7 +23,8 @@ struct CanvasRegistry {
 };
 
 CanvasRegistry& Registry() {
-    static CanvasRegistry registry;
+    // Never destroyed: see Application::Shutdown.
+    static CanvasRegistry& registry = *new CanvasRegistry();
     static bool installed = false;
     if (!installed) {
         installed = true;

@@ -71,14 +71,13 @@ void DeviceProperties::SetDeviceID() {
         engine::Debug::LogWarning("[DeviceProperties] The stored device identifier is not valid; it is replaced.");
     }
     DeviceId = GetDeviceId();
+    engine::Debug::Log("[DeviceProperties] A new device identifier was created.");
     store->Set(kDeviceIdKey, DeviceId);
     store->Save();  // a failed write is logged by the file writer; the next run tries again
 }
 
 std::string DeviceProperties::GetDeviceId() {
-    std::string id = engine::Guid::NewGuid().ToString();
-    engine::Debug::Log("[DeviceProperties] A new device identifier was created.");
-    return id;
+    return engine::Guid::NewGuid().ToString();
 }
 
 }  // namespace OstrelCore::Utils::DeviceData

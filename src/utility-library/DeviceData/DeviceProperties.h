@@ -10,7 +10,8 @@
 //   identifier steps still run;
 // - a stored identifier that is not a non-empty string is replaced by a new
 //   one, which is saved at once;
-// - identifiers are never written to the log (only that one was created).
+// - identifiers are never written to the log, only that the persistent one
+//   was created (not on the starts that reuse it).
 #include <optional>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "utility-library/Prefs/Prefs.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Debug.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/Application.h"
 #include "engine/storage/File.h"
 #include "engine/storage/FileWriter.h"
+#include "engine/storage/StoreFile.h"
 #include "utility-library/Prefs/Serialization/BinMsg.h"
 
 namespace OstrelCore::Utils::Prefs {
@@ -32,26 +35,17 @@ std::unique_ptr<Prefs::Data>& DefaultStore() {
 Prefs::Data::Data(std::string id, bool temporary) : id_(std::move(id)), temporary_(temporary), data_(16) {
     CheckIdentifier(id_);
     if (id_.empty()) return;
-    const std::string path = GetPath(id_, temporary_);
-    if (!engine::File::Exists(path)) return;
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = engine::File::ReadAllBytes(path);
-        initialSize_ = static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), INT32_MAX));
-        DynamicValue root = Decode(bytes);
-        if (root.Is<DynamicMap>()) data_ = std::move(root.AsMap());
-    } catch (const std::exception& e) {
-        const std::string aside = path + ".corrupt";
-        std::string moved = "it was moved to '" + aside + "'";
-        try {
-            engine::File::Move(path, aside, true);
-        } catch (const std::exception& moveError) {
-            moved = std::string("it could not be moved aside (") + moveError.what() + ")";
-        }
-        engine::Debug::LogError("[Prefs] The store '" + id_ + "' could not be read (" + e.what() + "); " + moved +
-                                " and the store starts empty.");
-        data_.Clear();
-    }
+    auto opened = engine::StoreFile::Open(
+        GetPath(id_, temporary_), kMaxFileBytes, ".corrupt", "[Prefs] The store '" + id_ + "'",
+        [this](const std::vector<std::uint8_t>& bytes) {
+            if (bytes.empty()) return;  // nothing was ever stored in it
+            DynamicValue root = Decode(bytes);
+            if (!root.Is<DynamicMap>()) throw engine::SerializationException("its root value is not a map");
+            data_ = std::move(root.AsMap());
+        });
+    if (opened.bytesRead)
+        initialSize_ = static_cast<std::int32_t>(std::min<std::size_t>(*opened.bytesRead, INT32_MAX));
+    keepUntouched_ = std::move(opened.keepUntouched);
 }
 
 void Prefs::Data::Set(DynamicValue key, DynamicValue value) {
@@ -79,6 +73,12 @@ void Prefs::Data::SetData(DynamicMap data) {
 
 bool Prefs::Data::Save() {
     if (!dirty_) return true;
+    if (keepUntouched_) {
+        engine::Debug::LogError("[Prefs] The store '" + id_ +
+                                "' was not saved; its changes are kept in memory, since its file could not be read " +
+                                "when it was opened (" + *keepUntouched_ + ").");
+        return false;
+    }
     const auto bytes = Serialization::BinMsg::Encode(data_, static_cast<std::size_t>(initialSize_) + 32);
     if (!id_.empty() && !Write(id_, bytes, temporary_)) return false;
     dirty_ = false;
@@ -119,8 +119,13 @@ void Prefs::Remove(std::string_view id, bool temporary) {
 std::optional<std::vector<std::uint8_t>> Prefs::Read(std::string_view id, bool temporary) {
     if (id.empty()) return std::nullopt;
     const std::string path = GetPath(id, temporary);
-    if (!engine::File::Exists(path)) return std::nullopt;
-    return engine::File::ReadAllBytes(path);
+    std::vector<std::uint8_t> bytes;
+    const int error = engine::File::TryReadAllBytes(path, bytes, Data::kMaxFileBytes);
+    if (error == ENOENT || error == ENOTDIR) return std::nullopt;
+    if (error == EFBIG)
+        throw engine::IOException("'" + path + "' is larger than " + std::to_string(Data::kMaxFileBytes) + " bytes.");
+    if (error != 0) throw engine::IOException("Could not read file '" + path + "': " + std::strerror(error));
+    return bytes;
 }
 
 bool Prefs::Write(std::string_view id, const std::vector<std::uint8_t>& bytes, bool temporary) {

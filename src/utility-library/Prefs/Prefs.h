@@ -12,9 +12,17 @@
 //   outside the folder.
 // - Save writes through engine::FileWriter (a temporary file renamed over the
 //   old one) and clears the dirty flag only when the write succeeded.
-// - A file that cannot be read, or that is not a valid message, is logged and
-//   moved aside (to "<file>.corrupt") and the store starts empty, so a damaged
-//   file is replaced at the next save instead of failing every later run.
+// - A file that is not a valid message whose root is a map (a zero-filled or
+//   truncated file, say), or is larger than kMaxFileBytes, is damage: it is
+//   reported as a warning and moved aside (to "<file>.corrupt", or the first free
+//   of "<file>.corrupt-2", "-3", ...), and the store starts empty, so a damaged
+//   file is replaced at the next save instead of failing every later run. An
+//   empty file opens as an empty store.
+// - A file that is there but cannot be read (permissions, I/O, resources, a
+//   folder in its place) is reported as an error and left as it is, and the
+//   store's Save refuses to write over it for as long as the store lives.
+// - Leftovers of writes killed half-way are removed when a store is opened.
+//   (engine/storage/StoreFile.h does all of this.)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,6 +70,9 @@ public:
         // Opens the store: reads its file, if any (see the notes at the top).
         Data(std::string id, bool temporary);
 
+        // A store file larger than this is damage and is not read.
+        static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
         // The value, or null when absent.
         const DynamicValue& Item(const DynamicValue& key) const { return data_.Get(key); }
         // Stores the value and marks the store dirty.
@@ -90,7 +101,8 @@ public:
         const DynamicMap& GetData() const { return data_; }
 
         // Writes the store when dirty; true when nothing needed writing or the
-        // write succeeded (the store then is clean), false when it failed.
+        // write succeeded (the store then is clean), false when it failed or the
+        // file could not be read at opening (the store stays dirty).
         bool Save();
         void MarkDirty() { dirty_ = true; }
 
@@ -108,6 +120,7 @@ public:
         bool temporary_ = false;
         DynamicMap data_;
         std::int32_t initialSize_ = 256;
+        std::optional<std::string> keepUntouched_;  // why Save must not write the file
     };
 
     static Data Load(std::string id, bool temporary);

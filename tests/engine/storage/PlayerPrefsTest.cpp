@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace engine {
 namespace {
 
 using testing::FileSizeLimit;
+using testing::kEndedProcess;
+using testing::LeftoverOfKilledWrite;
+using testing::NoFreeFileHandles;
 using testing::LogCapture;
 using testing::TempFolder;
 
@@ -112,33 +116,108 @@ TEST_F(PlayerPrefsTest, UnwritableFolderIsReportedAndTheGameGoesOn) {
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4);
 }
 
-TEST_F(PlayerPrefsTest, DamagedFileIsReportedMovedAsideAndReplacedBySoundPreferences) {
-    const char* damaged[] = {
+TEST_F(PlayerPrefsTest, DamagedFileIsAWarningMovedAsideUnderAFreshNameAndReplacedBySoundPreferences) {
+    using namespace std::string_literals;
+    const std::string damaged[] = {
         "{\"format\":1,\"entries\":{\"coins\":{\"int\":",  // cut off
         "",
         "{\"format\":1,\"entries\":{\"coins\":{\"int\":\"many\"}}}",
         "{\"format\":1,\"entries\":{\"coins\":{\"int\":4294967296}}}",
         "[1,2,3]",
+        "{\"format\":1,\"entries\":{\"coins\":{\"int\":1}}}\0garbage"s,  // bytes after the document
+        std::string(64, '\0'),
     };
-    int round = 0;
-    for (const char* text : damaged) {
+    // Earlier copies are kept, also past a hundred of them.
+    for (int n = 1; n <= 101; ++n) {
+        auto old = PrefsFile();
+        old += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+        ASSERT_TRUE(FileWriter::WriteAllText(old, "copy " + std::to_string(n)));
+    }
+    int round = 101;
+    for (const std::string& text : damaged) {
         SCOPED_TRACE(text);
         ++round;
         ASSERT_TRUE(FileWriter::WriteAllText(PrefsFile(), text));
         Restart();
         LogCapture logs;
-        logs.ExpectErrors();
         EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
-        EXPECT_TRUE(logs.Contains(LogType::Error, "is damaged"));
+        EXPECT_TRUE(logs.Contains(LogType::Warning, "is damaged"));
         auto aside = PrefsFile();
-        aside += round == 1 ? ".damaged" : ".damaged-" + std::to_string(round);
+        aside += ".damaged-" + std::to_string(round);
         EXPECT_EQ(File::ReadAllText(aside), text);
         EXPECT_FALSE(File::Exists(PrefsFile()));
     }
+    auto first = PrefsFile();
+    first += ".damaged";
+    EXPECT_EQ(File::ReadAllText(first), "copy 1");
     PlayerPrefs::SetInt("coins", 3);
     ASSERT_TRUE(PlayerPrefs::Save());
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
+}
+
+TEST_F(PlayerPrefsTest, AFileOverTheLimitIsDamageAndIsNotReadWhole) {
+    ASSERT_TRUE(FileWriter::WriteAllText(PrefsFile(), "{}"));
+    std::filesystem::resize_file(PrefsFile(), PlayerPrefs::MaxFileBytes + 1);  // sparse: nothing is written
+    Restart();
+    LogCapture logs;
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    EXPECT_TRUE(logs.Contains(LogType::Warning, "larger than 16777216 bytes"));
+    auto aside = PrefsFile();
+    aside += ".damaged";
+    EXPECT_EQ(std::filesystem::file_size(aside), PlayerPrefs::MaxFileBytes + 1);
+}
+
+// A file that is there but cannot be read now is not damage: it stays where it
+// is, and the preferences of this run are not written over it.
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsLeftAsItIsAndNotOverwritten) {
+    const std::string saved = "{\"entries\":{\"coins\":{\"int\":9}},\"format\":1}";
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"a folder", "is a folder, not a file"}, Case{"no free file handle", "Too many open files"}}) {
+        SCOPED_TRACE(c.name);
+        const bool folder = std::string(c.name) == "a folder";
+        std::filesystem::remove_all(PrefsFile());
+        if (folder) std::filesystem::create_directories(PrefsFile());
+        else ASSERT_TRUE(FileWriter::WriteAllText(PrefsFile(), saved));
+        Restart();
+        LogCapture logs;
+        logs.ExpectErrors();
+        {
+            std::optional<NoFreeFileHandles> noHandles;
+            if (!folder) noHandles.emplace();
+            EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+        }
+        EXPECT_TRUE(logs.Contains(LogType::Error, c.reason));
+        EXPECT_TRUE(logs.Contains(LogType::Error, "is left as it is"));
+        PlayerPrefs::SetInt("coins", 1);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_TRUE(logs.Contains(LogType::Error, "the preferences were not saved"));
+        if (folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(PrefsFile()));
+        } else {
+            EXPECT_EQ(File::ReadAllText(PrefsFile()), saved);
+        }
+        EXPECT_EQ(TempFolder::List(root_ / "persistent"), std::vector<std::string>{"PlayerPrefs.json"});
+    }
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 9);  // readable again: nothing was lost
+}
+
+TEST_F(PlayerPrefsTest, LeftoversOfAKilledSaveAreRemovedWhenTheFileIsRead) {
+    PlayerPrefs::SetInt("coins", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const auto killed = LeftoverOfKilledWrite(PrefsFile(), kEndedProcess);
+    const auto running = LeftoverOfKilledWrite(PrefsFile(), ::getppid());  // a write still under way
+    ASSERT_TRUE(FileWriter::WriteAllText(killed, "{\"format\":1,\"ent"));
+    ASSERT_TRUE(FileWriter::WriteAllText(running, "{"));
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(running));
 }
 
 TEST_F(PlayerPrefsTest, TextThatIsNotUtf8IsRefusedBecauseItCouldNotBeSaved) {

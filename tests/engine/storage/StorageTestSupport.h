@@ -1,9 +1,11 @@
 #pragma once
-// Helpers for tests that touch the disk: a private temporary folder, and a file
-// size limit that makes writes fail part-way, the way a full disk does.
+// Helpers for tests that touch the disk: a private temporary folder, a file size
+// limit that makes writes fail part-way, the way a full disk does, and a process
+// without free file handles.
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -62,5 +64,32 @@ private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
 };
+
+// While it lives, opening any file fails with EMFILE (no file handle is free).
+class NoFreeFileHandles {
+public:
+    NoFreeFileHandles() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = ::dup(0);
+        ::close(lowestFree);
+        rlimit limit = saved_;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~NoFreeFileHandles() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoFreeFileHandles(const NoFreeFileHandles&) = delete;
+    NoFreeFileHandles& operator=(const NoFreeFileHandles&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+// The name FileWriter gives its temporary file for `target`, as a write by
+// process `pid` that was killed half-way leaves it.
+inline std::filesystem::path LeftoverOfKilledWrite(const std::filesystem::path& target, long pid) {
+    return target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(pid) + "-0");
+}
+// Above any pid the kernel hands out, so no process has it.
+constexpr long kEndedProcess = 2000000000;
 
 }  // namespace engine::testing

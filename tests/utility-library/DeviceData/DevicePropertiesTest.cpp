@@ -84,10 +84,17 @@ TEST_F(DevicePropertiesTest, TheIdentifierIsCreatedOnceAndKeptAcrossRuns) {
     EXPECT_EQ(DeviceProperties::IDFV, "");
 }
 
-TEST_F(DevicePropertiesTest, IdentifiersNeverReachTheLog) {
+TEST_F(DevicePropertiesTest, IdentifiersNeverReachTheLogAndOnlyACreationIsLogged) {
+    const std::string created = "[DeviceProperties] A new device identifier was created.";
+    auto creations = [&] {
+        int n = 0;
+        for (const auto& entry : log_.entries()) n += entry.message == created;
+        return n;
+    };
     Start();
+    EXPECT_EQ(creations(), 1);
     Start();
-    EXPECT_TRUE(log_.Contains(engine::LogType::Log, "[DeviceProperties] A new device identifier was created."));
+    EXPECT_EQ(creations(), 1);  // the stored one was reused
     for (const auto& entry : log_.entries()) {
         EXPECT_EQ(entry.message.find(DeviceProperties::DeviceId), std::string::npos) << entry.message;
         EXPECT_EQ(entry.message.find(DeviceProperties::AndroidId), std::string::npos) << entry.message;

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include "engine/scene/Application.h"
 #include "engine/storage/File.h"
 #include "engine/storage/FileWriter.h"
+#include "engine/storage/StorageTestSupport.h"
 #include "engine/testing/LogCapture.h"
 #include "utility-library/Prefs/Serialization/BinMsg.h"
 #include "utility-library/Prefs/Serialization/HexBytes.h"
@@ -105,35 +109,119 @@ TEST_F(PrefsTest, AStoreWithAnEmptyIdentifierNeverTouchesTheDisk) {
                  !fs::is_empty(engine::Application::persistentDataPath()));
 }
 
-TEST_F(PrefsTest, AFileWhoseRootIsNotAMapOpensEmptyAndIsReplacedOnSave) {
-    ASSERT_TRUE(engine::FileWriter::WriteAllBytes(UserPrefsFile(), Serialization::BinMsg::Encode(DynamicList{1, 2})));
-    Prefs::Data store = Prefs::Load("user-prefs", false);
-    EXPECT_TRUE(store.GetData().Empty());
-    EXPECT_FALSE(store.dirty());
-    store.Set("k", 1);
-    store.Save();
-    EXPECT_EQ(Serialization::BinMsg::Decode(Bytes(UserPrefsFile())), DynamicValue(DynamicMap{{"k", 1}}));
+// Whatever does not decode to a map is damage: moved aside whole, reported as a
+// warning only, and the store starts empty and is replaced at the next save.
+TEST_F(PrefsTest, AFileThatIsNotAStoreIsMovedAsideAndTheStoreStartsEmpty) {
+    auto truncated = Serialization::BinMsg::Encode(DynamicMap{{"device-id", kId}});
+    truncated.resize(30);
+    std::vector<std::uint8_t> random(200);
+    std::uint32_t x = 2463534242u;
+    for (auto& byte : random) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        byte = static_cast<std::uint8_t>(x);
+    }
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {{"zero-filled", std::vector<std::uint8_t>(4096, 0)},
+                          {"random", random},
+                          {"truncated", truncated},
+                          {"shorter than a message", {0x01, 0x02, 0x03}},
+                          {"a list at the root", Serialization::BinMsg::Encode(DynamicList{1, 2})}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(engine::Application::persistentDataPath());
+        ASSERT_TRUE(engine::FileWriter::WriteAllBytes(UserPrefsFile(), c.bytes));
+        engine::testing::LogCapture log;
+        Prefs::Data store = Prefs::Load("user-prefs", false);
+        EXPECT_TRUE(store.GetData().Empty());
+        EXPECT_FALSE(store.dirty());
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Prefs] The store 'user-prefs' is damaged"));
+        EXPECT_EQ(Bytes(UserPrefsFile().string() + ".corrupt"), c.bytes);
+        EXPECT_FALSE(fs::exists(UserPrefsFile()));
+
+        store.Set("device-id", "new");
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(Prefs::Load("user-prefs", false).Get<std::string>("device-id"), "new");
+    }
 }
 
-TEST_F(PrefsTest, ADamagedFileIsLoggedMovedAsideAndReplacedByAnEmptyStore) {
-    auto bytes = Serialization::BinMsg::Encode(DynamicMap{{"device-id", kId}});
-    bytes.resize(30);  // truncated
-    ASSERT_TRUE(engine::FileWriter::WriteAllBytes(UserPrefsFile(), bytes));
-    log_.ExpectErrors();
-
+TEST_F(PrefsTest, AFileOverTheLimitIsDamageAndIsNotReadWhole) {
+    ASSERT_TRUE(engine::FileWriter::WriteAllText(UserPrefsFile(), ""));
+    fs::resize_file(UserPrefsFile(), Prefs::Data::kMaxFileBytes + 1);  // sparse: nothing is written
+    engine::testing::LogCapture log;
     Prefs::Data store = Prefs::Load("user-prefs", false);
-    EXPECT_FALSE(store.HasKey("device-id"));
-    EXPECT_TRUE(log_.Contains(engine::LogType::Error, "[Prefs] The store 'user-prefs' could not be read"));
-    EXPECT_FALSE(fs::exists(UserPrefsFile()));
-    EXPECT_EQ(Bytes(UserPrefsFile().string() + ".corrupt"), bytes);
+    EXPECT_TRUE(store.GetData().Empty());
+    EXPECT_EQ(store.initialSize(), 256);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "larger than 16777216 bytes"));
+    EXPECT_EQ(fs::file_size(UserPrefsFile().string() + ".corrupt"), Prefs::Data::kMaxFileBytes + 1);
+    // The typed read has the same limit.
+    fs::rename(UserPrefsFile().string() + ".corrupt", UserPrefsFile());
+    EXPECT_THROW(Prefs::Load<DynamicValue>("user-prefs", false), engine::IOException);
+}
 
-    store.Set("device-id", "new");
-    EXPECT_TRUE(store.Save());
-    EXPECT_EQ(Prefs::Load("user-prefs", false).Get<std::string>("device-id"), "new");
+TEST_F(PrefsTest, TwoDamagedFilesInARowKeepBothCopies) {
+    const std::vector<std::uint8_t> first(16, 0), second(16, 0xFF);
+    for (const auto& bytes : {first, second}) {
+        ASSERT_TRUE(engine::FileWriter::WriteAllBytes(UserPrefsFile(), bytes));
+        Prefs::Data store = Prefs::Load("user-prefs", false);
+        store.Set("device-id", kId);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Bytes(UserPrefsFile().string() + ".corrupt"), first);
+    EXPECT_EQ(Bytes(UserPrefsFile().string() + ".corrupt-2"), second);
+}
+
+// A sound file that cannot be read now is not damage: it stays where it is, and
+// the store never writes over it, so the device identifier in it survives.
+TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
+    const auto saved = Serialization::BinMsg::Encode(DynamicMap{{"device-id", kId}});
+    log_.ExpectErrors();
+    for (const std::string reason : {"Too many open files", "is a folder, not a file", "is not a regular file"}) {
+        SCOPED_TRACE(reason);
+        fs::remove_all(engine::Application::persistentDataPath());
+        fs::create_directories(engine::Application::persistentDataPath());
+        if (reason == "is a folder, not a file") fs::create_directories(UserPrefsFile());
+        else if (reason == "is not a regular file") ASSERT_EQ(mkfifo(UserPrefsFile().c_str(), 0600), 0);
+        else ASSERT_TRUE(engine::FileWriter::WriteAllBytes(UserPrefsFile(), saved));
+        std::optional<Prefs::Data> store;
+        {
+            std::optional<engine::testing::NoFreeFileHandles> noHandles;
+            if (reason == "Too many open files") noHandles.emplace();
+            store.emplace("user-prefs", false);
+        }
+        EXPECT_TRUE(log_.Contains(engine::LogType::Error, reason));
+        EXPECT_TRUE(log_.Contains(engine::LogType::Error, "[Prefs] The store 'user-prefs' could not be read"));
+        store->Set("device-id", "new");
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(store->dirty());
+        EXPECT_TRUE(log_.Contains(engine::LogType::Error, "[Prefs] The store 'user-prefs' was not saved"));
+        EXPECT_EQ(engine::testing::TempFolder::List(engine::Application::persistentDataPath()),
+                  std::vector<std::string>{"prefs-user-prefs.txt"});
+        if (reason == "Too many open files") {
+            EXPECT_EQ(Bytes(UserPrefsFile()), saved);
+        }
+    }
+}
+
+TEST_F(PrefsTest, LeftoversOfAKilledWriteAreRemovedWhenTheStoreOpens) {
+    Prefs::Data store = Prefs::Load("user-prefs", false);
+    store.Set("device-id", kId);
+    ASSERT_TRUE(store.Save());
+    const auto killed = engine::testing::LeftoverOfKilledWrite(UserPrefsFile(), engine::testing::kEndedProcess);
+    const auto otherStore = engine::testing::LeftoverOfKilledWrite(UserPrefsFile().parent_path() / "prefs-other.txt",
+                                                                   engine::testing::kEndedProcess);
+    ASSERT_TRUE(engine::FileWriter::WriteAllText(killed, "half"));
+    ASSERT_TRUE(engine::FileWriter::WriteAllText(otherStore, "half"));
+    EXPECT_EQ(Prefs::Load("user-prefs", false).Get<std::string>("device-id"), kId);
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(otherStore));  // removed when its own store opens
 }
 
 TEST_F(PrefsTest, AFailedWriteKeepsTheStoreDirty) {
-    fs::create_directories(UserPrefsFile());  // a folder where the file should be: the rename fails
+    // A file where the store's folder should be: the folder cannot be made.
+    ASSERT_TRUE(engine::FileWriter::WriteAllText(engine::Application::persistentDataPath(), "a file"));
     log_.ExpectErrors();
     Prefs::Data store("user-prefs", false);
     store.Set("k", 1);

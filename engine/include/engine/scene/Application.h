@@ -52,9 +52,17 @@ public:
     static void SetFocus(bool focused);
     static void SetPause(bool paused);
 
-    // Returns the engine to a fresh start: destroys every scene object (their
-    // callbacks run), then resets every area's state (RuntimeReset). Tests and the
-    // runner call it between runs.
+    // Tears the engine down in its one defined order: every scene object is
+    // destroyed (OnDisable, OnDestroy and destroy tokens, as an unload does), then
+    // every area's state is reset (RuntimeReset, latest registered first: pending
+    // waits abandoned, registries emptied, worker threads joined), then whatever
+    // those resets created is destroyed too. Time and settings are left as they
+    // are, so the caller can still report on the run. A program calls it before it
+    // leaves, also in the middle of a game; the engine's registries themselves are
+    // never destroyed, so nothing that outlives it reaches a freed registry.
+    static void Shutdown();
+    // Returns the engine to a fresh start: Shutdown, then the clock and the
+    // application settings. Tests and the runner call it between runs.
     static void Reset();
 
     static void Quit();

@@ -83,3 +83,6 @@ private:
 class MonoBehaviour : public Behaviour {};
 
 }  // namespace engine
+
+// The bodies of the lookup templates above.
+#include "engine/scene/GameObject.h"

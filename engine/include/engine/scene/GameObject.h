@@ -94,8 +94,8 @@ public:
     }
     // This object, then its ancestors.
     template <class T> T* GetComponentInParent() const {
-        for (const Transform* t = transform_; t; t = t->parent())
-            if (T* found = t->gameObject()->GetComponent<T>()) return found;
+        for (const GameObject* go = this; go; go = go->parentObject())
+            if (T* found = go->GetComponent<T>()) return found;
         return nullptr;
     }
 
@@ -109,12 +109,17 @@ private:
     explicit GameObject(std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // The hierarchy without Transform's definition, which includes this header
+    // (the lookups below must compile wherever Component.h is included).
+    const GameObject* parentObject() const;
+    int childObjectCount() const;
+    const GameObject* childObject(int index) const;
     // Visits this object and its descendants depth first while `visit` returns true.
     template <class F> bool Walk(bool includeInactive, F&& visit) const {
         if (!includeInactive && !activeInHierarchy()) return true;
         if (!visit(*this)) return false;
-        for (Transform* child : transform_->children())
-            if (!child->gameObject()->Walk(includeInactive, visit)) return false;
+        for (int i = 0; i < childObjectCount(); ++i)
+            if (!childObject(i)->Walk(includeInactive, visit)) return false;
         return true;
     }
 
@@ -126,6 +131,8 @@ private:
     std::shared_ptr<const PrefabData> sourcePrefab_;
 };
 
+// The lookup templates that Object and Component declare; those headers include
+// this one, so the bodies are seen wherever the declarations are.
 template <class T> T* Object::FindObjectOfType(bool includeInactive) {
     for (int i = 0; i < SceneManager::sceneCount(); ++i)
         for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects())

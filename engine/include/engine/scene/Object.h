@@ -40,7 +40,7 @@ public:
     static void DontDestroyOnLoad(Object* object);
 
     // The first / every component of type T in the loaded scenes (scenes in load
-    // order, roots in order, depth first). Defined in GameObject.h.
+    // order, roots in order, depth first).
     template <class T> static T* FindObjectOfType(bool includeInactive = false);
     template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
@@ -59,3 +59,6 @@ private:
 };
 
 }  // namespace engine
+
+// The bodies of the lookup templates above (through GameObject.h).
+#include "engine/scene/Component.h"

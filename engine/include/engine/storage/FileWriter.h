@@ -18,6 +18,10 @@ public:
     static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     // Writes the text's bytes as they are (UTF-8, no byte-order mark).
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+    // Deletes the temporary files that writes of `path` left behind when their
+    // process was killed half-way (those of processes still running are left
+    // alone). The number deleted; never throws.
+    static int RemoveLeftovers(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -10,10 +10,16 @@
 // away, as a killed process would.
 // Types: each key holds one type; a getter of another type gives its default, and
 // a setter replaces the key's value and type.
-// Damage: a file that cannot be read as preferences is reported at error level,
-// moved aside to PlayerPrefs.json.damaged (or .damaged-2, ...) for inspection, and
-// the store starts empty; a later Save writes a sound file.
+// Damage: a file that is not preferences (bytes after the JSON document
+// included) or is larger than MaxFileBytes is reported as a warning, moved aside
+// to PlayerPrefs.json.damaged (or the first free of .damaged-2, -3, ...) for
+// inspection, and the store starts empty; a later Save writes a sound file.
+// A file that is there but cannot be read (permissions, I/O, resources, a folder
+// in its place) is not damage: it is reported as an error and left as it is, and
+// Save refuses to write over it in that run. Leftovers of killed writes are
+// removed when the file is first read (engine/storage/StoreFile.h).
 // Thread-safe, though the game uses it from the main thread only.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +27,9 @@ namespace engine {
 
 class PlayerPrefs {
 public:
+    // A preferences file larger than this is damage and is not read.
+    static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
+
     static void SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);
     // Non-finite values are kept too.

@@ -1,0 +1,90 @@
+#include "engine/storage/StoreFile.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <new>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Exceptions.h"
+#include "engine/storage/File.h"
+#include "engine/storage/FileWriter.h"
+
+namespace engine {
+namespace {
+
+// Renames without ever replacing an existing file.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: a hard link fails on an existing name too.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view aside) {
+    for (int n = 1; n < INT_MAX; ++n) {
+        std::filesystem::path target = path;
+        target += std::string(aside) + (n == 1 ? "" : "-" + std::to_string(n));
+        if (RenameNoReplace(path, target)) return target;
+        if (errno != EEXIST) throw IOException(std::strerror(errno));
+    }
+    throw IOException("no free name");
+}
+
+std::string ReadProblem(const std::filesystem::path& path, int error) {
+    if (error == EISDIR) return "'" + path.string() + "' is a folder, not a file";
+    if (error == EINVAL) return "'" + path.string() + "' is not a regular file";
+    return "'" + path.string() + "': " + std::strerror(error);
+}
+
+}  // namespace
+
+StoreFile::Opened StoreFile::Open(const std::filesystem::path& path, std::size_t maxBytes, std::string_view aside,
+                                  const std::string& subject,
+                                  const std::function<void(const std::vector<std::uint8_t>&)>& decode) {
+    Opened opened;
+    auto keep = [&](const std::string& problem) {
+        opened.keepUntouched = problem;
+        Debug::LogError(subject + " could not be read (" + problem +
+                        "); it is left as it is and is not written in this run.");
+    };
+    std::string damage;
+    try {
+        FileWriter::RemoveLeftovers(path);
+        std::vector<std::uint8_t> bytes;
+        const int error = File::TryReadAllBytes(path, bytes, maxBytes);
+        if (error == ENOENT || error == ENOTDIR) return opened;
+        if (error == EFBIG) {
+            damage = "larger than " + std::to_string(maxBytes) + " bytes";
+        } else if (error != 0) {
+            keep(ReadProblem(path, error));
+            return opened;
+        } else {
+            opened.bytesRead = bytes.size();
+            decode(bytes);
+            return opened;
+        }
+    } catch (const std::bad_alloc&) {
+        keep("not enough memory");
+        return opened;
+    } catch (const std::exception& refused) {
+        damage = refused.what();
+    }
+    try {
+        const auto target = MoveAside(path, aside);
+        Debug::LogWarning(subject + " is damaged (" + damage + "); it was moved to '" + target.string() +
+                          "' and the store starts empty.");
+    } catch (const std::exception& moveError) {
+        opened.keepUntouched = "damaged and not moved aside";
+        Debug::LogError(subject + " is damaged (" + damage + ") and could not be moved aside (" + moveError.what() +
+                        "); it is left as it is and is not written in this run.");
+    }
+    return opened;
+}
+
+}  // namespace engine
