@@ -17,6 +17,7 @@
 #include "hints/HintExampleScenes.h"
 #include "scenes/SceneParts.h"
 #include "stages/PreparingStages.h"
+#include "stages/cutting/CuttingStageContent.h"
 #include "stages/dough/DoughStageContent.h"
 #include "stages/final/FinalStageContent.h"
 #include "tapzone/Runtime/TapZoneConfig.h"
@@ -110,6 +111,7 @@ void RegisterGameplayContent() {
     PreparingStages::Register(visualConfig);
     DoughStage::RegisterDoughStageContent(visualConfig);
     FinalStage::RegisterFinalStageContent(visualConfig);
+    CuttingStage::RegisterCuttingStageContent(visualConfig);
 
     engine::SceneManager::RegisterScene(PizzaGame::Menu::SceneNames::PizzaGameplay, BuildScene);
 }
