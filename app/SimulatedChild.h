@@ -50,6 +50,8 @@ private:
     engine::Task<bool> PlayDoughStageAsync(engine::CancellationToken token);
     engine::Task<bool> ChooseOnPanelAsync(engine::CancellationToken token);
     engine::Task<bool> RollDoughAsync(engine::CancellationToken token);
+    // The cutting stage (CuttingStagePlay.cpp).
+    engine::Task<bool> PlayCuttingStageAsync(engine::CancellationToken token);
     engine::Task<bool> PlayFinalStageAsync(engine::CancellationToken token);
     engine::Task<> PlaceToppingsAsync(int count, bool oneBeside, engine::CancellationToken token);
     engine::Task<> DragAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);

@@ -56,6 +56,7 @@ engine::Task<> CuttingStage::OnInitializationAsync(engine::CancellationToken) {
     _runReleased = false;
     _stageCompleted = false;
     _dragReported = false;
+    _knifeHeld = false;
     if (!_cts.IsDisposed()) {
         _cts.Cancel();
         _cts.Dispose();
@@ -247,6 +248,7 @@ engine::Task<> CuttingStage::HandleIngredientSlicedAsync(engine::Ref<Ingredient>
     SetActiveDraggables(true);
     knife->SetActiveAllColliders(true);
     SetIngredientsColliders(true);
+    if (!_knifeHeld) SetButtonsInteractable(true);
     --_cutStageIngredientsCount;
     if (_cutStageIngredientsCount > 0)
         AddIngredientsHintAction();
@@ -260,6 +262,7 @@ engine::Task<> CuttingStage::HandleIngredientSlicedAsync(engine::Ref<Ingredient>
 
 void CuttingStage::HandleKnifeBeginDrag(PointerData, DraggableItemView* item) {
     if (!item->InDrag || !item->CanBeDragged) return;
+    _knifeHeld = true;
     _knifeView->EnableTopView();
     SetButtonsInteractable(false);
     ReportDragStart();
@@ -282,6 +285,7 @@ void CuttingStage::HandleKnifeDrag(PointerData, DraggableItemView*) {
 
 void CuttingStage::HandleKnifeEndDrag(PointerData, DraggableItemView* item) {
     if (!item->InDrag) return;
+    _knifeHeld = false;
     ReportDragComplete();
     if (!item->CanBeDragged) return;
     for (const auto& ingredient : _cutIngredientViews)
@@ -324,7 +328,7 @@ engine::Task<> CuttingStage::CutIngredientAsync(engine::Ref<Ingredient> ingredie
     if (!knife || !ingredient || _stageCompleted) co_return;
     knife->CanBeDragged = true;
     _canHandleIngredientClicked = true;
-    if (!knife->InDrag) SetButtonsInteractable(true);
+    if (!_knifeHeld) SetButtonsInteractable(true);
     AddCutHintAction(*ingredient);
 }
 

@@ -20,6 +20,8 @@
 //  - Every ItemDragStart sent to the hint facade is paired with one
 //    ItemDragComplete, also when the knife or an ingredient is released while it
 //    is no longer draggable (in a cut, while slices slide out, after a skip).
+//  - The buttons come back at the end of a cut, and when the slices have slid
+//    out, whenever the knife is not in the child's hand.
 //  - Bad content is logged and the step skipped where the views allow it (see
 //    the views); a missing bundle or backdrop faults the initialisation.
 #include <memory>
@@ -142,6 +144,10 @@ protected:
 private:
     bool _stageCompleted = false;
     bool _dragReported = false;
+    // The knife is in the child's hand (from its accepted pick-up to its release):
+    // a knife's InDrag is still set in the frame of its release, so a cut ending
+    // then would never have brought the buttons back.
+    bool _knifeHeld = false;
     bool _runReleased = false;
 };
 
