@@ -1,25 +1,12 @@
 #pragma once
-// The final stage of the animal pizza: its bundle is the chosen animal's.
-#include <vector>
-
-#include "Runtime/Configs/AnimalCutStageData.h"
-#include "Runtime/Controllers/AnimalVisualBundleProvider.h"
+// The final stage of the animal pizza: its bundle is the chosen animal's (each
+// _data entry a PizzaFinalStageVisualBundle).
+#include "Runtime/Controllers/AnimalStage.h"
 #include "Runtime/Controllers/LastStage.h"
 
 namespace PizzaGame::Controllers {
 
-class AnimalFinalStage : public LastStage {
-public:
-    engine::Ref<Configs::BasePizzaVisualBundle> GetVisualBundle() override {
-        return _provider.GetVisualBundleByAnimalType(_gameModel->AdditionalTypeData, _data);
-    }
-
-    // Editor data: one entry per animal, each a PizzaFinalStageVisualBundle.
-    std::vector<Configs::AnimalCutStageData> _data;
-
-private:
-    AnimalVisualBundleProvider _provider;
-};
+class AnimalFinalStage : public AnimalStage<LastStage> {};
 
 }  // namespace PizzaGame::Controllers
 

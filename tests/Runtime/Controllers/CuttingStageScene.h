@@ -10,7 +10,6 @@
 
 #include "Runtime/Controllers/CuttingStage.h"
 #include "Runtime/Controllers/PreparationStageScene.h"
-#include "engine/audio/AudioLog.h"
 #include "stages/cutting/CuttingStageContent.h"
 
 namespace PizzaGame::Testing {
@@ -88,13 +87,6 @@ public:
             },
             300, "the cut");
     }
-    static int Played(const std::string& prefix) {
-        int count = 0;
-        for (const engine::AudioEvent& event : engine::AudioLog::Events())
-            if (event.kind == engine::AudioEventKind::Play && event.clip.rfind(prefix, 0) == 0) ++count;
-        return count;
-    }
-
 private:
     engine::testing::TouchDriver& fingers_;
 };

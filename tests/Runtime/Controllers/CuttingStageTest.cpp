@@ -15,6 +15,7 @@
 #include "Runtime/Controllers/AnimalFinalStage.h"
 #include "Runtime/Controllers/AnimalVisualBundleProvider.h"
 #include "Runtime/Controllers/CuttingStageScene.h"
+#include "Runtime/Controllers/DoughStageScene.h"
 #include "Runtime/Controllers/LastStage.h"
 #include "Runtime/Views/CutStage/DoubleCutIngredientView.h"
 #include "engine/audio/AudioLog.h"
@@ -229,9 +230,9 @@ TEST(CuttingStageRobotTest, TheRobotPizzaPlaysTheRobotActionSoundWhereTheOthersP
     scene.DropOnBoard(0);
     scene.CutWithKnife(scene.IngredientAt(0));
     scene.RunUntilCutEnded(scene.IngredientAt(0));
-    EXPECT_EQ(CuttingStageScene::Played("CutAnyActionRobot"), 4) << "picked up, dropped, knife taken, cut by it";
-    EXPECT_EQ(CuttingStageScene::Played("CutAnyAction_"), 0);
-    EXPECT_EQ(CuttingStageScene::Played("Cut_Sausage"), 1);
+    EXPECT_EQ(Testing::DoughStageScene::Played("CutAnyActionRobot"), 4) << "picked up, dropped, knife taken, cut by it";
+    EXPECT_EQ(Testing::DoughStageScene::Played("CutAnyAction_"), 0);
+    EXPECT_EQ(Testing::DoughStageScene::Played("Cut_Sausage"), 1);
 }
 
 TEST_F(CuttingStageTest, SkippingWithIngredientsLeftSlidesThemOutWithTheBoard) {
