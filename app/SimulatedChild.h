@@ -50,6 +50,8 @@ private:
     engine::Task<bool> PlayDoughStageAsync(engine::CancellationToken token);
     engine::Task<bool> ChooseOnPanelAsync(engine::CancellationToken token);
     engine::Task<bool> RollDoughAsync(engine::CancellationToken token);
+    // The cutting stage (CuttingStagePlay.cpp).
+    engine::Task<bool> PlayCuttingStageAsync(engine::CancellationToken token);
     engine::Task<bool> PlayFinalStageAsync(engine::CancellationToken token);
     // The sauce stage (SauceStagePlay.cpp): ingredients, stirring, spoon, grater.
     engine::Task<bool> PlaySauceStageAsync(engine::CancellationToken token);

@@ -17,6 +17,7 @@
 #include "hints/HintExampleScenes.h"
 #include "scenes/SceneParts.h"
 #include "stages/PreparingStages.h"
+#include "stages/cutting/CuttingStageContent.h"
 #include "stages/dough/DoughStageContent.h"
 #include "stages/final/FinalStageContent.h"
 #include "stages/sauce/SauceStageContent.h"
@@ -112,6 +113,7 @@ void RegisterGameplayContent() {
     DoughStage::RegisterDoughStageContent(visualConfig);
     SauceStage::RegisterSauceStageContent(visualConfig);
     FinalStage::RegisterFinalStageContent(visualConfig);
+    CuttingStage::RegisterCuttingStageContent(visualConfig);
 
     engine::SceneManager::RegisterScene(PizzaGame::Menu::SceneNames::PizzaGameplay, BuildScene);
 }
