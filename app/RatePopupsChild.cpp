@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Eyes.h"
 #include "Touches.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/scene/Object.h"
@@ -79,8 +80,12 @@ Task<> CloseRatePopupsAsync(Transcript& transcript, CancellationToken token) {
     }
 }
 
-Task<> TapPizzaIconAsync(Transcript& transcript, Vector2 point, CancellationToken token) {
+Task<> TapPizzaIconAsync(Transcript& transcript, Ref<Button> icon, CancellationToken token) {
     co_await CloseRatePopupsAsync(transcript, token);
+    if (!icon) Fail("the pizza icon went away");
+    const auto where = Eyes::ScreenPoint(*icon);
+    if (!where) Fail("the pizza icon is not on the screen");
+    const Vector2 point = *where;
     co_await TapAsync(point, token);
     co_await Frames(kSettleFrames, token);
     RateBonusPopup* gift = FirstUp<RateBonusPopup>();

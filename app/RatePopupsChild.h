@@ -8,13 +8,16 @@
 #include "Transcript.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "engine/math/Vector2.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
 
 namespace runner {
 
 // Closes whatever rating popup the menu shows (after a rate check in flight).
 engine::Task<> CloseRatePopupsAsync(Transcript& transcript, engine::CancellationToken token);
-// Taps the pizza icon at `point`, through the rating popups and the gift.
-engine::Task<> TapPizzaIconAsync(Transcript& transcript, engine::Vector2 point, engine::CancellationToken token);
+// Taps the pizza icon's button (where it is once the popups are closed; the list
+// may still have been gliding), through the rating popups and the gift.
+engine::Task<> TapPizzaIconAsync(Transcript& transcript, engine::Ref<engine::Button> icon,
+                                 engine::CancellationToken token);
 
 }  // namespace runner

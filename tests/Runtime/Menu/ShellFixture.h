@@ -36,6 +36,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "moreappsratebonus/RateUs/RatePrefs.h"
+#include "utility-library/Storage/PrefsStorage.h"
 #include "engine/storage/StorageTestSupport.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/testing/TouchDriver.h"
@@ -109,6 +111,9 @@ public:
     ShellFixture() {
         engine::Application::SetDataRoot(dataFolder.path().string());
         engine::PlayerPrefs::SetInt(PrivacyPolicy::PrivacyPolicyAlert::TermsAcceptedPrefKey, 1);
+        // A device that took the rating gift and saw the congratulations long ago.
+        OstrelCore::Utils::Storage::PrefsStorage("RateBonusData").Save("MoreApps_RateBonus_AcceptTheGift", true);
+        MoreAppsRateBonus::RatePrefs::PrefsUserHaveSeenGiftKey(true);
         engine::Analytics::SetBackend(analytics);
         Content::RegisterAll();
         for (const auto& config : Content::PizzaConfigs::All()) config->Stages.clear();
