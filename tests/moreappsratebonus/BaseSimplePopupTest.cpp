@@ -83,7 +83,9 @@ TEST_F(PopupFixture, AShowDuringAHideStartsFromWhereThePanelIsAndStaysShown) {
     ASSERT_LT(y, 0.0f);
     popup->Show();
     driver.Step();
-    EXPECT_NEAR(backdrop->alpha, alpha, 0.1f);
+    EXPECT_GT(backdrop->alpha, alpha) << "fades in from where the hide left it";
+    EXPECT_LT(backdrop->alpha, alpha + 0.2f);
+    EXPECT_FLOAT_EQ(PanelY(), y) << "the panel waits where it is";
     driver.RunFor(0.5f);
     EXPECT_TRUE(panel->activeSelf()) << "the killed hide does not switch the panel off";
     EXPECT_FLOAT_EQ(PanelY(), 0.0f);

@@ -97,6 +97,13 @@ struct ShellAssets {
         }));
 };
 
+// A device that took the rating gift and saw the congratulations popup on an
+// earlier run, so that nothing of the rating stands between a tap and the menu.
+inline void TakeTheRatingGiftLongAgo() {
+    OstrelCore::Utils::Storage::PrefsStorage("RateBonusData").Save("MoreApps_RateBonus_AcceptTheGift", true);
+    MoreAppsRateBonus::RatePrefs::PrefsUserHaveSeenGiftKey(true);
+}
+
 class ShellFixture : private ShellAssets {
 public:
     using Kind = Configs::PizzaKind;
@@ -111,9 +118,7 @@ public:
     ShellFixture() {
         engine::Application::SetDataRoot(dataFolder.path().string());
         engine::PlayerPrefs::SetInt(PrivacyPolicy::PrivacyPolicyAlert::TermsAcceptedPrefKey, 1);
-        // A device that took the rating gift and saw the congratulations long ago.
-        OstrelCore::Utils::Storage::PrefsStorage("RateBonusData").Save("MoreApps_RateBonus_AcceptTheGift", true);
-        MoreAppsRateBonus::RatePrefs::PrefsUserHaveSeenGiftKey(true);
+        TakeTheRatingGiftLongAgo();
         engine::Analytics::SetBackend(analytics);
         Content::RegisterAll();
         for (const auto& config : Content::PizzaConfigs::All()) config->Stages.clear();
