@@ -25,6 +25,8 @@ const RateConfiguration& DefaultConfiguration() {
 
 std::function<RateUs*()>& RateUs::ConcreteFactory() {
     static std::function<RateUs*()> factory;
+    static const bool resetRegistered = (engine::RuntimeReset::Register([] { factory = nullptr; }), true);
+    (void)resetRegistered;
     return factory;
 }
 

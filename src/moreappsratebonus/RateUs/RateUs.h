@@ -7,8 +7,8 @@
 // ShowCustomRatePopup, which the rate-us gate answers; the very first prompt of
 // an installation that is not forced also logs "Call show native rate".
 //
-// Instance() makes the concrete type registered with RegisterConcreteType when
-// no rate-us object exists; with none registered it warns and answers null, and
+// Instance() makes the concrete type registered with RegisterConcreteType (a
+// setting of the content, until the runtime reset) when no rate-us object exists; with none registered it warns and answers null, and
 // callers skip their prompt.
 //
 // Only one automatic check runs at a time: TryShowRateAsync answers false at

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "RateFixture.h"
+#include "engine/net/NetTestSupport.h"
+#include "utility-library/WebRequester/FramePump.h"
+#include "engine/core/Debug.h"
+#include "moreappsratebonus/Data/RateBonusConstants.h"
+#include "moreappsratebonus/RateUs/RateStar.h"
+
+namespace MoreAppsRateBonus {
+namespace {
+
+using engine::LogType;
+
+struct RateUsTest : ::testing::Test, RateFixture {
+    bool NativeLine() { return driver->logs().Contains(LogType::Log, "Call show native rate"); }
+    bool CustomLine() { return driver->logs().Contains(LogType::Log, "Call show custom rate"); }
+};
+
+TEST_F(RateUsTest, TheLadderPromptsOnTheSecondAndEighthRunsOnly) {
+    StartRun();
+    EnterGames(2);
+    EXPECT_FALSE(Check()) << "first run: the run count is 1";
+    EXPECT_EQ(RatePrefs::RateSession(), 1);
+
+    StartRun();
+    EnterGames(1);
+    EXPECT_TRUE(Check());
+    EXPECT_EQ(prompts, 1);
+    EXPECT_TRUE(NativeLine());
+    EXPECT_TRUE(CustomLine());
+    EXPECT_TRUE(RatePrefs::IsRateShownFirstTime());
+    EXPECT_EQ(RatePrefs::ShowQueue(), -1);
+    EXPECT_FALSE(Check()) << "at most one prompt a run";
+    EXPECT_EQ(prompts, 1);
+
+    for (int run = 3; run <= 7; ++run) {
+        StartRun();
+        EnterGames(1);
+        EXPECT_FALSE(Check()) << "run " << run;
+    }
+    StartRun();
+    EnterGames(1);
+    EXPECT_TRUE(Check()) << "eighth run: the second prompt";
+    EXPECT_FALSE(NativeLine()) << "the native prompt is allowed once an installation";
+    EXPECT_TRUE(CustomLine());
+    EXPECT_TRUE(RatePrefs::IsRateShownSecondTime());
+    EXPECT_EQ(RatePrefs::ShowQueue(), -2);
+    EXPECT_EQ(RatePrefs::NativeRateShowCount(), 1);
+}
+
+TEST_F(RateUsTest, ARunWithoutAGameEnteredOrOfflineGivesNoPromptAndSetsNoFlag) {
+    StartRun();
+    EnterGames(3);
+    for (int run = 2; run <= 9; ++run) {
+        StartRun();
+        EXPECT_FALSE(Check()) << "no game in run " << run;
+    }
+    StartRun();
+    EnterGames(1);
+    online = false;
+    EXPECT_FALSE(Check());
+    EXPECT_FALSE(RatePrefs::IsRateShownFirstTime());
+    EXPECT_FALSE(RatePrefs::IsRateShownSecondTime());
+    EXPECT_EQ(prompts, 0);
+}
+
+TEST_F(RateUsTest, AForcedCustomPromptSkipsTheNativeLineAndEndsTheRunsAutomaticPrompts) {
+    StartRun();
+    EnterGames(2);
+    StartRun();
+    EnterGames(1);
+    rate->ForceShowRate(true);
+    EXPECT_EQ(prompts, 1);
+    EXPECT_FALSE(NativeLine());
+    EXPECT_TRUE(CustomLine());
+    EXPECT_EQ(RatePrefs::NativeRateShowCount(), 0);
+    EXPECT_FALSE(Check());
+    EXPECT_EQ(prompts, 1);
+}
+
+TEST_F(RateUsTest, ASecondCheckWhileOneAsksTheServerAnswersFalseAtOnce) {
+    engine::testing::LoopbackServer server;
+    server.server().Get("/ok", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
+    server.Start();
+    checkUrl = server.Url("/ok");
+    StartRun();
+    EnterGames(2);
+    StartRun();
+    EnterGames(1);
+    engine::Task<bool> first = rate->TryShowRateAsync();
+    engine::Task<bool> second = rate->TryShowRateAsync();
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_FALSE(second.Result());
+    ASSERT_TRUE(OstrelCore::Utils::Testing::DeliverUntil(*driver, [&] { return first.IsCompleted(); }));
+    EXPECT_TRUE(first.Result());
+    EXPECT_EQ(prompts, 1);
+    EXPECT_FALSE(rate->IsRateCheckRunning());
+}
+
+TEST_F(RateUsTest, TheStarShowsOnceThereWasSomePlayOnlineUntilItIsDismissed) {
+    struct Case {
+        int gamesBefore;
+        bool online;
+        bool discarded;
+        bool shows;
+    };
+    for (const Case& c : {Case{1, true, false, true}, Case{0, true, false, false}, Case{1, false, false, false},
+                          Case{1, true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.gamesBefore << " games, online " << c.online << ", dismissed "
+                                        << c.discarded);
+        RateFixture runs;
+        runs.online = c.online;
+        runs.StartRun();
+        runs.EnterGames(c.gamesBefore);
+        runs.StartRun();
+        if (c.discarded) RatePrefs::IsStarDiscarded(true);
+        engine::GameObject* star = engine::GameObject::Create("Star");
+        star->AddComponent<RateStar>();
+        runs.driver->Step(2);
+        EXPECT_EQ(RatePrefs::IsStarShown(), c.shows);
+        RateStar::DiscardStar().Invoke();
+        EXPECT_EQ(star->activeSelf(), c.discarded) << "a star dismissed before is left alone";
+        EXPECT_TRUE(RatePrefs::IsStarDiscarded());
+    }
+}
+
+TEST_F(RateUsTest, WithTheBonusActiveTheFirstPromptWaitsButTheSecondComesOnItsRun) {
+    StartRun<RateUsBonusVersion>();
+    EnterGames(2);
+    StoreBonusFlag(RateBonusConstants::PrefsDownloadedJsonDataKey, true);
+    for (int run = 2; run <= 7; ++run) {
+        StartRun<RateUsBonusVersion>();
+        EnterGames(1);
+        EXPECT_FALSE(Check()) << "run " << run;
+    }
+    StartRun<RateUsBonusVersion>();
+    EnterGames(1);
+    EXPECT_TRUE(Check());
+    EXPECT_FALSE(RatePrefs::IsRateShownFirstTime());
+    EXPECT_TRUE(RatePrefs::IsRateShownSecondTime());
+}
+
+TEST_F(RateUsTest, AfterTheReviewPopupWasRequestedEveryCheckAnswersFalseWithoutAskingTheNetwork) {
+    StartRun<RateUsBonusVersion>();
+    EnterGames(2);
+    StartRun<RateUsBonusVersion>();
+    EnterGames(1);
+    int reviews = 0;
+    RateUsBonusVersion::ShowRateUsPopupEvent().Add([&] { ++reviews; });
+    rate->ShowRateUsPopupRequest.Invoke();
+    EXPECT_EQ(reviews, 1);
+    EXPECT_TRUE(RatePrefs::IsRateUsPopupShown());
+    int asked = 0;
+    OstrelCore::Utils::InternetConnection::InternetChecker::SetCheckAnswer([&] { return ++asked, true; });
+    EXPECT_FALSE(Check());
+    EXPECT_FALSE(Check());
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(RateUsTest, MiniGameEnteredInSessionHoldsAFunctionOnlyWhileTheBonusVersionIsEnabled) {
+    auto* rules = StartRun<RateUsBonusVersion>();
+    ASSERT_TRUE(RateUsBonusVersion::MiniGameEnteredInSession);
+    EXPECT_FALSE(RateUsBonusVersion::MiniGameEnteredInSession());
+    EnterGames(1);
+    EXPECT_TRUE(RateUsBonusVersion::MiniGameEnteredInSession());
+    rules->SetEnabled(false);
+    EXPECT_FALSE(RateUsBonusVersion::MiniGameEnteredInSession);
+}
+
+TEST_F(RateUsTest, InstanceMakesTheRegisteredTypeOrWarnsWhenThereIsNone) {
+    driver.emplace();
+    EXPECT_EQ(RateUs::Instance(), nullptr);
+    EXPECT_TRUE(driver->logs().Contains(LogType::Warning, "No rate-us type is registered"));
+    RateUs::RegisterConcreteType<RateUsBonusVersion>();
+    EXPECT_NE(dynamic_cast<RateUsBonusVersion*>(RateUs::Instance()), nullptr);
+}
+
+}  // namespace
+}  // namespace MoreAppsRateBonus
