@@ -48,7 +48,9 @@ protected:
         return count;
     }
 
-    std::string folder_ = ::testing::TempDir() + "/rating-runs";
+    // Its own per test: ctest runs the tests side by side.
+    std::string folder_ =
+        ::testing::TempDir() + "/rating-runs-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(RatingRuns, AFirstRunShowsTheGiftWhichTheChildAcceptsAndALaterRunDoesNot) {
