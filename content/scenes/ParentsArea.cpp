@@ -36,22 +36,10 @@ const engine::Color CloseRed{0.90f, 0.35f, 0.30f};
 
 engine::Text* CreateLabel(const std::string& name, engine::Transform* parent, const std::string& text, int fontSize,
                           engine::Color color = Ink) {
-    engine::GameObject* object = SceneParts::CreateStretched(name, parent);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
+    return SceneParts::CreateLabel(name, parent, text, fontSize, color);
 }
 
-engine::Button* CreateTextButton(const std::string& name, engine::Transform* parent, const engine::Vector2& offset,
-                                 const engine::Vector2& size, engine::Color color, const std::string& text) {
-    engine::Button* button = SceneParts::CreateButton(name, parent, {0.5f, 0.5f}, offset, size, color);
-    CreateLabel("Label", button->transform(), text, 40, engine::Color::white);
-    return button;
-}
+using SceneParts::CreateTextButton;
 
 struct ScreenParts {
     engine::GameObject* object;

@@ -31,24 +31,17 @@ const engine::Color AcceptGreen{0.40f, 0.75f, 0.35f};
 const engine::Color CloseRed{0.90f, 0.35f, 0.30f};
 const engine::Color GiftGold{0.98f, 0.75f, 0.15f};
 
-template <class Label>
-Label* CreateLabel(const std::string& name, engine::Transform* parent, const std::string& text, int fontSize,
-                   engine::Color color) {
-    engine::GameObject* object = SceneParts::CreateStretched(name, parent);
-    auto* label = object->AddComponent<Label>();
-    label->text = text;
+using SceneParts::CreateLabel;
+using SceneParts::CreateTextButton;
+
+// The gate writes its sum and answers into rich labels.
+engine::RichTextLabel* CreateRichLabel(const std::string& name, engine::Transform* parent, float fontSize,
+                                       engine::Color color) {
+    auto* label = SceneParts::CreateStretched(name, parent)->AddComponent<engine::RichTextLabel>();
     label->fontSize = fontSize;
     label->color = color;
     label->raycastTarget = false;
     return label;
-}
-
-engine::Button* CreateTextButton(const std::string& name, engine::Transform* parent, const engine::Vector2& offset,
-                                 const engine::Vector2& size, engine::Color color, const std::string& text) {
-    engine::Button* button = SceneParts::CreateButton(name, parent, {0.5f, 0.5f}, offset, size, color);
-    CreateLabel<engine::Text>("Label", button->transform(), text, 40, engine::Color::white)->alignment =
-        engine::TextAnchor::MiddleCenter;
-    return button;
 }
 
 engine::Button* CreateCloseButton(engine::Transform* panel, const engine::Vector2& panelSize) {
@@ -58,8 +51,7 @@ engine::Button* CreateCloseButton(engine::Transform* panel, const engine::Vector
 
 void CreateMessage(engine::Transform* panel, const std::string& text) {
     engine::Image* message = SceneParts::CreateImage("Message", panel, {0.5f, 0.5f}, {0, 90}, {760, 160}, Panel);
-    CreateLabel<engine::Text>("MessageText", message->transform(), text, 44, Ink)->alignment =
-        engine::TextAnchor::MiddleCenter;
+    CreateLabel("MessageText", message->transform(), text, 44, Ink);
 }
 
 // A hidden simple popup: a backdrop that blocks touches only while it is up and a
@@ -125,13 +117,12 @@ void CreateRateUsGate(engine::Transform* parent) {
     auto* gate = object->AddComponent<StandartRateUsGate>();
     gate->_canvasGroup = group;
     gate->_parentalGatePanel = static_cast<engine::RectTransform*>(panel->transform());
-    auto* equation = CreateLabel<engine::RichTextLabel>("Equation", question->transform(), "", 96, Ink);
-    gate->_equationText = equation;
+    gate->_equationText = CreateRichLabel("Equation", question->transform(), 96, Ink);
     for (int i = 0; i < 3; ++i) {
         engine::Button* answer = SceneParts::CreateButton("Answer" + std::to_string(i), panel->transform(), {0.5f, 0.5f},
                                                           {(static_cast<float>(i) - 1.0f) * 240.0f, -120}, {200, 180},
                                                           ButtonBlue);
-        CreateLabel<engine::RichTextLabel>("Label", answer->transform(), "", 72, engine::Color::white);
+        CreateRichLabel("Label", answer->transform(), 72, engine::Color::white);
         gate->_answerButtons.emplace_back(answer);
     }
     gate->_closeButtons.emplace_back(CreateCloseButton(panel->transform(), size));

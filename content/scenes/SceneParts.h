@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Content::SceneParts {
 
@@ -34,6 +35,12 @@ engine::Image* CreateImage(const std::string& name, engine::Transform* parent, c
 // The same with a button on it.
 engine::Button* CreateButton(const std::string& name, engine::Transform* parent, const engine::Vector2& anchor,
                              const engine::Vector2& offset, const engine::Vector2& size, engine::Color color);
+// A centred label filling its parent that lets pointers through.
+engine::Text* CreateLabel(const std::string& name, engine::Transform* parent, const std::string& text, int fontSize,
+                          engine::Color color);
+// A centred button of `size` at `offset` with a white label of that text.
+engine::Button* CreateTextButton(const std::string& name, engine::Transform* parent, const engine::Vector2& offset,
+                                 const engine::Vector2& size, engine::Color color, const std::string& text);
 // An orthographic camera tagged "MainCamera" at (0, 0, -10) that shows the 16:9 world.
 engine::Camera* CreateMainCamera(const std::string& name, engine::Transform* parent);
 
