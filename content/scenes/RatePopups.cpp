@@ -23,12 +23,7 @@ using PizzaGame::Rate::PizzaReviewRateUsBonusPopupView;
 // In front of the privacy alert; behind the loading screen.
 constexpr int PopupsOrder = 600;
 
-const engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.6f};
-const engine::Color Panel{0.99f, 0.93f, 0.80f};
-const engine::Color Ink{0.20f, 0.16f, 0.12f};
-const engine::Color ButtonBlue{0.35f, 0.55f, 0.85f};
-const engine::Color AcceptGreen{0.40f, 0.75f, 0.35f};
-const engine::Color CloseRed{0.90f, 0.35f, 0.30f};
+using namespace SceneParts::Palette;
 const engine::Color GiftGold{0.98f, 0.75f, 0.15f};
 
 using SceneParts::CreateLabel;

@@ -21,6 +21,16 @@ inline constexpr float ReferenceHeight = 1080.0f;
 // Half the world height the cameras show: 1 world unit is 100 reference pixels.
 inline constexpr float CameraSize = 5.4f;
 
+// The colours of the dialogs (the parents' area, the rating popups).
+namespace Palette {
+inline const engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.6f};
+inline const engine::Color Panel{0.98f, 0.95f, 0.88f};
+inline const engine::Color Ink{0.20f, 0.16f, 0.12f};
+inline const engine::Color ButtonBlue{0.35f, 0.55f, 0.85f};
+inline const engine::Color CloseRed{0.90f, 0.35f, 0.30f};
+inline const engine::Color AcceptGreen{0.40f, 0.75f, 0.35f};
+}  // namespace Palette
+
 // Fills a game object made with a RectTransform as a root overlay canvas that
 // takes pointers (sorting order: higher is in front and hit first).
 void MakeOverlayCanvas(engine::GameObject& object, int sortingOrder);

@@ -73,11 +73,8 @@ bool RateUsBonusVersion::CanShowRateUsPopup() const {
 }
 
 engine::Task<bool> RateUsBonusVersion::CanShowRatePopUpAsync() {
-    if (_isRateUsPopupShownInSession || IsRateInSessionShown) co_return false;
-    const bool reached = co_await IsConditionReachedAsync([] { return !BonusRateActive(); });
-    if (!reached) co_return false;
-    RatePrefs::ShowQueue(RatePrefs::ShowQueue() - 1);
-    co_return true;
+    if (_isRateUsPopupShownInSession || IsRateInSessionShown) return engine::Task<bool>::FromResult(false);
+    return AllowPromptAsync([] { return !BonusRateActive(); });
 }
 
 }  // namespace MoreAppsRateBonus

@@ -163,12 +163,15 @@ engine::Task<bool> RateUs::TryShowAndroidRateAsync() {
     co_return true;
 }
 
+engine::Task<bool> RateUs::AllowPromptAsync(std::function<bool()> firstPromptAllowed) {
+    const bool reached = co_await IsConditionReachedAsync(std::move(firstPromptAllowed));
+    if (reached) RatePrefs::ShowQueue(RatePrefs::ShowQueue() - 1);
+    co_return reached;
+}
+
 engine::Task<bool> StandartRateUs::CanShowRatePopUpAsync() {
-    if (IsRateInSessionShown) co_return false;
-    const bool reached = co_await IsConditionReachedAsync([] { return true; });
-    if (!reached) co_return false;
-    RatePrefs::ShowQueue(RatePrefs::ShowQueue() - 1);
-    co_return true;
+    if (IsRateInSessionShown) return engine::Task<bool>::FromResult(false);
+    return AllowPromptAsync([] { return true; });
 }
 
 }  // namespace MoreAppsRateBonus

@@ -73,6 +73,8 @@ protected:
     // The ladder (see the top of this file); `firstPromptAllowed` lets a subclass
     // hold the first prompt back. Answers false when the object goes meanwhile.
     engine::Task<bool> IsConditionReachedAsync(std::function<bool()> firstPromptAllowed);
+    // The ladder, counting an allowed prompt down in ShowQueue.
+    engine::Task<bool> AllowPromptAsync(std::function<bool()> firstPromptAllowed);
     int GameEntersInSession() const { return _gameEntersInSession; }
     OstrelCore::Utils::InternetConnection::InternetChecker& Checker() { return *_internetChecker; }
 
