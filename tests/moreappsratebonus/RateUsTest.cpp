@@ -5,6 +5,7 @@
 #include "utility-library/WebRequester/FramePump.h"
 #include "engine/core/Debug.h"
 #include "moreappsratebonus/Data/RateBonusConstants.h"
+#include "engine/device/ReviewManager.h"
 #include "moreappsratebonus/RateUs/RateStar.h"
 
 namespace MoreAppsRateBonus {
@@ -174,6 +175,38 @@ TEST_F(RateUsTest, InstanceMakesTheRegisteredTypeOrWarnsWhenThereIsNone) {
     EXPECT_TRUE(driver->logs().Contains(LogType::Warning, "No rate-us type is registered"));
     RateUs::RegisterConcreteType<RateUsBonusVersion>();
     EXPECT_NE(dynamic_cast<RateUsBonusVersion*>(RateUs::Instance()), nullptr);
+}
+
+
+TEST_F(RateUsTest, TheStoresReviewFlowAnswersItsOutcomeAndGivesUpOnAStoreThatDoesNotAnswer) {
+    StartRun();
+    struct Case {
+        engine::ReviewScript script;
+        bool launched;
+        const char* warning;
+    };
+    for (const Case& c : {Case{{engine::ReviewErrorCode::NoError, engine::ReviewErrorCode::NoError, true}, true, ""},
+                          Case{{engine::ReviewErrorCode::NotAvailable, engine::ReviewErrorCode::NoError, true}, false,
+                               "in-app review request error: NotAvailable"},
+                          Case{{engine::ReviewErrorCode::NoError, engine::ReviewErrorCode::InternalError, true}, false,
+                               "in-app review launch error InternalError"}}) {
+        engine::ReviewManager::Script(c.script);
+        driver->logs().Clear();
+        engine::Task<bool> flow = rate->TryShowAndroidRateAsync();
+        ASSERT_TRUE(driver->RunUntil([&] { return flow.IsCompleted(); }, 30));
+        EXPECT_EQ(flow.Result(), c.launched) << c.warning;
+        EXPECT_TRUE(driver->logs().Contains(LogType::Log, "[AndroidReview] Calling native rate"));
+        if (*c.warning) {
+            EXPECT_TRUE(driver->logs().Contains(LogType::Warning, c.warning));
+        }
+    }
+    engine::ReviewManager::Script({engine::ReviewErrorCode::NoError, engine::ReviewErrorCode::NoError, false});
+    engine::Task<bool> silent = rate->TryShowAndroidRateAsync();
+    driver->RunFor(1.9f);
+    EXPECT_FALSE(silent.IsCompleted());
+    driver->RunFor(0.2f);
+    ASSERT_TRUE(silent.IsFaulted());
+    EXPECT_THROW(silent.Result(), engine::TimeoutException);
 }
 
 }  // namespace
