@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "moreappsratebonus/Data/RateBonusConstants.h"
 #include "engine/device/ReviewManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "moreappsratebonus/RateUs/RateStar.h"
 
 namespace MoreAppsRateBonus {
@@ -48,6 +49,21 @@ TEST_F(RateUsTest, TheLadderPromptsOnTheSecondAndEighthRunsOnly) {
     EXPECT_TRUE(RatePrefs::IsRateShownSecondTime());
     EXPECT_EQ(RatePrefs::ShowQueue(), -2);
     EXPECT_EQ(RatePrefs::NativeRateShowCount(), 1);
+}
+
+TEST_F(RateUsTest, TheCountersLiveUnderTheirKeysInTheRatesGroupSeededOnFirstUse) {
+    StartRun();
+    EnterGames(1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("user-prefs-rates.rate_session_count"), "1");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("user-prefs-rates.mini_game_enter_count"), "1");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("user-prefs-rates.MoreApps_RateBonus_DownloadedJsonData"), "true");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("user-prefs-rates.MoreApps_RateBonus_AcceptTheGift"), "false");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("user-prefs-rates.MoreApps_RateBonus_UserHaveSeenGift"), "false");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("RateBonusData.MoreApps_RateBonus_DownloadedJsonData"))
+        << "the rate-bonus group is another one";
+    RatePrefs::PrefsUserHaveSeenGiftKey(true);
+    StartRun();
+    EXPECT_TRUE(RatePrefs::PrefsUserHaveSeenGiftKey()) << "seeded only while the group lacks its flag";
 }
 
 TEST_F(RateUsTest, ARunWithoutAGameEnteredOrOfflineGivesNoPromptAndSetsNoFlag) {

@@ -25,9 +25,12 @@ void RateController::Initialize() {
 void RateController::Dispose() {
     _servicesModel->MenuLoadedFirstTime.Remove(this, &RateController::HandleMenuLoadedFirstTime);
     if (_menuModel) _menuModel->MenuLoaded.Remove(this, &RateController::HandleMenuLoaded);
-    for (IconWiring& wiring : _menuIcons)
-        if (wiring.icon && wiring.icon->Button && wiring.subscribed)
-            wiring.icon->Button->onClick.RemoveListener(wiring.gameEntered);
+    for (IconWiring& wiring : _menuIcons) {
+        if (!wiring.icon) continue;
+        if (wiring.icon->Button && wiring.subscribed) wiring.icon->Button->onClick.RemoveListener(wiring.gameEntered);
+        auto* provider = wiring.icon->GetComponent<RateGiftProvider>();
+        if (provider && provider->GiftButton) provider->GiftButton->onClick.RemoveAllListeners();
+    }
 }
 
 void RateController::HandleMenuLoadedFirstTime() {
