@@ -30,6 +30,7 @@ void RateBonusLockedGiftItem::OnDestroy() {
 }
 
 void RateBonusLockedGiftItem::Refresh() {
+    if (!_prefsStorage) return;  // not awake yet (an inactive icon): its start applies the state
     if (_prefsStorage->IsExists(Keys::PrefsDownloadedJsonDataKey))
         ApplyBonus(_prefsStorage->Load<bool>(Keys::PrefsDownloadedJsonDataKey));
 }
