@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Eyes.h"
+#include "RatePopupsChild.h"
+#include "Touches.h"
 #include "ParentalZone/Runtime/ForParentScreen.h"
 #include "ParentalZone/Runtime/ForParentsParentGateScreen.h"
 #include "ParentalZone/Runtime/LanguageChanger.h"
@@ -29,21 +31,14 @@ using PizzaGame::ParentalZone::ForParentsParentGateScreen;
 using PizzaGame::ParentalZone::LanguageChanger;
 using PizzaGame::PrivacyPolicy::PrivacyPolicyAlert;
 
-namespace {
+using namespace Touches;
+
+namespace Touches {
 
 constexpr int kFinger = 1;
-// Long enough for any screen of the area to slide in or out.
-constexpr int kSettleFrames = 40;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
 
-template <class T>
-T* FirstShown() {
-    auto shown = Eyes::Shown<T>();
-    return shown.empty() ? nullptr : shown.front();
-}
-
-// The shown button of that name under `root`.
 Button* FindButton(const Component& root, const std::string& name) {
     for (Button* button : root.GetComponentsInChildren<Button>())
         if (button->gameObject()->name == name) return button;
@@ -67,6 +62,19 @@ Task<> Press(Button* button, const std::string& what, CancellationToken token) {
     co_await Frames(3, token);
     SimulatedInput::ReleaseTouch(kFinger);
     co_await Frames(2, token);
+}
+
+}  // namespace Touches
+
+namespace {
+
+// Long enough for any screen of the area to slide in or out.
+constexpr int kSettleFrames = 40;
+
+template <class T>
+T* FirstShown() {
+    auto shown = Eyes::Shown<T>();
+    return shown.empty() ? nullptr : shown.front();
 }
 
 bool MenuShown() {
@@ -196,6 +204,15 @@ Task<> ParentVisit::SwitchLanguageAsync(const std::string& language, Cancellatio
 Task<> PlayWithParentAsync(ParentVisit& parent, SimulatedChild& child, CancellationToken token) {
     co_await parent.RunAsync(token);
     co_await child.PlayAsync(token);
+    // Back in the menu after the last game, the child closes what the rating shows.
+    if (!child.finished()) co_return;
+    try {
+        co_await CloseRatePopupsAsync(parent.transcript(), token);
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("the child got stuck at the rating popups: ") + error.what());
+    }
 }
 
 }  // namespace runner

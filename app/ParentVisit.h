@@ -21,6 +21,7 @@ public:
     ParentVisit(Transcript& transcript, bool visitArea);
 
     engine::Task<> RunAsync(engine::CancellationToken token);
+    Transcript& transcript() { return transcript_; }
 
 private:
     engine::Task<> AcceptPrivacyAlertAsync(engine::CancellationToken token);
@@ -33,7 +34,7 @@ private:
     bool visitArea_;
 };
 
-// The parent first, then the child.
+// The parent first, then the child, who closes the rating popups after its last game.
 engine::Task<> PlayWithParentAsync(ParentVisit& parent, SimulatedChild& child, engine::CancellationToken token);
 
 }  // namespace runner

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Eyes.h"
+#include "RatePopupsChild.h"
 #include "Runtime/Menu/LoadingScreen.h"
 #include "Runtime/Menu/MenuPizzaIconView.h"
 #include "Runtime/Menu/SceneNames.h"
@@ -121,7 +122,7 @@ Task<> SimulatedChild::ChooseInMenuAsync(int pizza, CancellationToken token) {
         auto point = Eyes::ScreenPoint(*icon->Button);
         if (point && Eyes::OnScreen(*point, 150.0f)) {
             transcript_.Say("child taps pizza icon " + std::to_string(pizza));
-            co_await TapAsync(*point, token);
+            co_await TapPizzaIconAsync(transcript_, icon->Button, token);  // through the rating popups
             break;
         }
         if (swipe >= 12 || !point) Fail("pizza icon " + std::to_string(pizza) + " never came on screen");

@@ -8,6 +8,7 @@
 #include "Runtime/Views/Background.h"
 #include "Runtime/Views/BackgroundAddition.h"
 #include "configs/PizzaGameConfigs.h"
+#include "scenes/RatePopups.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/render/AnimationClip.h"
@@ -122,6 +123,7 @@ void BuildIcon(engine::GameObject& root, PizzaKind kind) {
     auto* button = root.AddComponent<engine::Button>();
     button->targetGraphic = image;
     root.AddComponent<PizzaGame::Menu::MenuPizzaIconView>()->Button = button;
+    RatePopups::AddGift(root, IconSize);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ using OstrelCore::Utils::InternetConnection::InternetChecker;
 constexpr const char* kActionView = "android.intent.action.VIEW";
 
 void Script() {
-    // No check server on the desktop: a reachable network counts as online.
-    InternetChecker::SetCheckAnswer([] { return true; });
+    // No check server on the desktop unless one was set: a reachable network counts as online.
+    if (InternetChecker::DefaultUrl().empty()) InternetChecker::SetCheckAnswer([] { return true; });
     JavaBridge::Register(ScriptedJavaClass("android.content.Context"));
     // A view intent of an address, as the store page sends it.
     JavaBridge::Register(ScriptedJavaClass("android.net.Uri")

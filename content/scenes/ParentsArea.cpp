@@ -28,30 +28,14 @@ using namespace PizzaGame::ParentalZone;
 constexpr int PrivacyAlertOrder = 500;
 constexpr int AnswerSlots = 4;
 
-const engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.6f};
-const engine::Color Panel{0.98f, 0.95f, 0.88f};
-const engine::Color Ink{0.20f, 0.16f, 0.12f};
-const engine::Color ButtonBlue{0.35f, 0.55f, 0.85f};
-const engine::Color CloseRed{0.90f, 0.35f, 0.30f};
+using namespace SceneParts::Palette;
 
 engine::Text* CreateLabel(const std::string& name, engine::Transform* parent, const std::string& text, int fontSize,
                           engine::Color color = Ink) {
-    engine::GameObject* object = SceneParts::CreateStretched(name, parent);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
+    return SceneParts::CreateLabel(name, parent, text, fontSize, color);
 }
 
-engine::Button* CreateTextButton(const std::string& name, engine::Transform* parent, const engine::Vector2& offset,
-                                 const engine::Vector2& size, engine::Color color, const std::string& text) {
-    engine::Button* button = SceneParts::CreateButton(name, parent, {0.5f, 0.5f}, offset, size, color);
-    CreateLabel("Label", button->transform(), text, 40, engine::Color::white);
-    return button;
-}
+using SceneParts::CreateTextButton;
 
 struct ScreenParts {
     engine::GameObject* object;
@@ -224,7 +208,7 @@ engine::GameObject* CreatePrivacyAlert() {
     alert->privacyPolicyView = CreateLabel("PrivacyOffline", privacy->transform(), "offline", 28)->gameObject();
     alert->termOfUseView->SetActive(false);
     alert->privacyPolicyView->SetActive(false);
-    CreateTextButton("AcceptButton", panel->transform(), {0, -200}, {420, 130}, {0.40f, 0.75f, 0.35f}, "Accept")
+    CreateTextButton("AcceptButton", panel->transform(), {0, -200}, {420, 130}, AcceptGreen, "Accept")
         ->onClick.AddPersistentListener([alert] { alert->SavePrefs(); });
     return canvas;
 }

@@ -73,6 +73,25 @@ engine::Button* CreateButton(const std::string& name, engine::Transform* parent,
     return button;
 }
 
+engine::Text* CreateLabel(const std::string& name, engine::Transform* parent, const std::string& text, int fontSize,
+                          engine::Color color) {
+    engine::GameObject* object = CreateStretched(name, parent);
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = color;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* CreateTextButton(const std::string& name, engine::Transform* parent, const engine::Vector2& offset,
+                                 const engine::Vector2& size, engine::Color color, const std::string& text) {
+    engine::Button* button = CreateButton(name, parent, {0.5f, 0.5f}, offset, size, color);
+    CreateLabel("Label", button->transform(), text, 40, engine::Color::white);
+    return button;
+}
+
 engine::Camera* CreateMainCamera(const std::string& name, engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     object->tag = engine::Camera::MainCameraTag;

@@ -8,6 +8,7 @@
 #include "Runtime/Menu/ServicesScope.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/ParentsArea.h"
+#include "scenes/RatePopups.h"
 #include "scenes/SceneParts.h"
 
 namespace Content::ServicesScene {
@@ -32,8 +33,11 @@ void Build(engine::Scene) {
     overlay->SetActive(false);
     loadingScreen->_root = overlay;
 
+    PizzaGame::Rate::PizzaReviewRateUsBonusPopupView* congratulations = RatePopups::Build();
+
     engine::GameObject* scopeObject = engine::GameObject::Create("ServicesScope");
     auto* scope = scopeObject->AddComponent<PizzaGame::Menu::ServicesScope>();
+    scope->_congratulationsPopup = congratulations;
     scope->_loadingScreenView = loadingScreen;
     scope->_parentalZoneView = MakeParentalZoneTemplate();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The services scene (Content::ServicesSceneName), the first scene the game opens:
 // the analytics scope (first, so that every event carries its super properties),
-// the loading overlay (in front of everything) and, last, ServicesScope with the
-// parental-zone template.
+// the loading overlay (in front of everything), the rating popups with the
+// rate-us rules (scenes/RatePopups) and, last, ServicesScope with the
+// parental-zone template and the congratulations popup.
 #include "engine/scene/Prefab.h"
 
 namespace Content::ServicesScene {

@@ -5,6 +5,7 @@
 #include "Runtime/Menu/MenuLoadEventModel.h"
 #include "Runtime/Menu/ParentZoneView.h"
 #include "Runtime/Menu/ServicesManager.h"
+#include "Runtime/Rate/RateController.h"
 #include "engine/di/ContainerBuilder.h"
 
 namespace PizzaGame::Menu {
@@ -12,10 +13,11 @@ namespace PizzaGame::Menu {
 void ServicesScope::Configure(engine::ContainerBuilder& builder) {
     builder.RegisterInstance(_loadingScreenView.get());
     builder.RegisterInstance(std::make_shared<ParentZoneTemplate>(ParentZoneTemplate{_parentalZoneView}));
-    // The rating wiring's congratulations popup registers here, as a scene component.
+    // Held by handle, so that a services scene without one still starts.
+    builder.RegisterInstance(std::make_shared<Rate::CongratulationsPopup>(Rate::CongratulationsPopup{_congratulationsPopup}));
     builder.RegisterEntryPoint<ServicesManager>().AsSelf();
-    // The rating wiring's entry point, RateController, registers here, after the
-    // services manager, so that it initializes second.
+    // After the services manager, so that it initializes second.
+    builder.RegisterEntryPoint<Rate::RateController>().AsSelf();
     builder.Register<MenuLoadEventModel>(engine::Lifetime::Singleton);
 }
 

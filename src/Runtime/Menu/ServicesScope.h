@@ -6,9 +6,9 @@
 //
 // Registration order (the entry points start in it): the loading screen, the
 // parental-zone template, the congratulations popup, ServicesManager,
-// RateController, MenuLoadEventModel. The popup and RateController come with the
-// rating wiring; their places are marked in Configure.
+// RateController, MenuLoadEventModel.
 #include "Runtime/Menu/LoadingScreen.h"
+#include "Runtime/Rate/PizzaRateBonusPopupViews.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/scene/Prefab.h"
@@ -21,6 +21,7 @@ public:
     // Scene data.
     engine::Ref<LoadingScreen> _loadingScreenView;  // the loading overlay of this scene
     engine::Prefab _parentalZoneView;               // template whose root carries a ParentZoneView
+    engine::Ref<Rate::PizzaReviewRateUsBonusPopupView> _congratulationsPopup;
 
 protected:
     void Configure(engine::ContainerBuilder& builder) override;

@@ -15,8 +15,8 @@
 // A component pending destruction (a removed duplicate) does not start.
 // Main thread only; the static state of each T is not guarded.
 //
-// The static state lasts for the whole run. Tests return it to the start with
-// SceneSingletonStatics::ResetForTests().
+// The static state lasts until the engine's runtime reset (a new run), which
+// calls SceneSingletonStatics::ResetForTests().
 #include <functional>
 #include <type_traits>
 #include <string>

@@ -36,6 +36,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "moreappsratebonus/RateUs/RatePrefs.h"
+#include "utility-library/Storage/PrefsStorage.h"
 #include "engine/storage/StorageTestSupport.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/testing/TouchDriver.h"
@@ -95,6 +97,13 @@ struct ShellAssets {
         }));
 };
 
+// A device that took the rating gift and saw the congratulations popup on an
+// earlier run, so that nothing of the rating stands between a tap and the menu.
+inline void TakeTheRatingGiftLongAgo() {
+    OstrelCore::Utils::Storage::PrefsStorage("RateBonusData").Save("MoreApps_RateBonus_AcceptTheGift", true);
+    MoreAppsRateBonus::RatePrefs::PrefsUserHaveSeenGiftKey(true);
+}
+
 class ShellFixture : private ShellAssets {
 public:
     using Kind = Configs::PizzaKind;
@@ -109,6 +118,7 @@ public:
     ShellFixture() {
         engine::Application::SetDataRoot(dataFolder.path().string());
         engine::PlayerPrefs::SetInt(PrivacyPolicy::PrivacyPolicyAlert::TermsAcceptedPrefKey, 1);
+        TakeTheRatingGiftLongAgo();
         engine::Analytics::SetBackend(analytics);
         Content::RegisterAll();
         for (const auto& config : Content::PizzaConfigs::All()) config->Stages.clear();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Content.h"
+#include "Runtime/Menu/ShellFixture.h"
 #include "PrivacyPolicy/PrivacyPolicyAlert.h"
 #include "Runtime/Models/GameModel.h"
 #include "Runtime/Controllers/LastStage.h"
@@ -45,6 +46,7 @@ TEST_P(ShellPlaythroughTest, APizzaChosenInTheMenuIsPlayedBySkippingToTheEndAndL
     // A parent accepted the terms on an earlier run.
     engine::Application::SetDataRoot(dataFolder.path().string());
     engine::PlayerPrefs::SetInt(PrivacyPolicy::PrivacyPolicyAlert::TermsAcceptedPrefKey, 1);
+    TakeTheRatingGiftLongAgo();
     Content::RegisterAll();
     engine::SceneManager::LoadScene(Content::ServicesSceneName);
     auto* loading = engine::Object::FindObjectOfType<Menu::LoadingScreen>(true);
