@@ -1,6 +1,7 @@
 #include "GameWatcher.h"
 
 #include "Eyes.h"
+#include "Runtime/Views/DoughStage/PizzaViewWaffleStage.h"
 #include "Runtime/Views/DoughStage/PreparationStageBaseView.h"
 #include "Runtime/Views/FinalStage/ViewFinalStage.h"
 #include "Runtime/Views/PreparingStage/PreparationStageView.h"
@@ -17,6 +18,7 @@ std::string ShownStage() {
     if (!Eyes::Shown<PizzaGame::Views::SauceStage::SauceStageView>().empty()) return "sauce stage";
     if (!Eyes::Shown<PizzaGame::Views::PreparingStage::PreparationStageView>().empty()) return "preparation stage";
     if (!Eyes::Shown<PizzaGame::Views::DoughStage::PreparationStageBaseView>().empty()) return "dough stage";
+    if (!Eyes::Shown<PizzaGame::Views::DoughStage::PizzaViewWaffleStage>().empty()) return "dough stage";
     return {};
 }
 

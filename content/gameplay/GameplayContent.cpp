@@ -19,6 +19,7 @@
 #include "stages/PreparingStages.h"
 #include "stages/dough/DoughStageContent.h"
 #include "stages/final/FinalStageContent.h"
+#include "stages/icecream/WaffleStageContent.h"
 #include "stages/sauce/SauceStageContent.h"
 #include "tapzone/Runtime/TapZoneConfig.h"
 #include "tapzone/Runtime/TapZoneEventProxyComponent.h"
@@ -110,6 +111,7 @@ void RegisterGameplayContent() {
     // Later stages register here, in play order.
     PreparingStages::Register(visualConfig);
     DoughStage::RegisterDoughStageContent(visualConfig);
+    IceCream::RegisterWaffleStageContent(visualConfig);
     SauceStage::RegisterSauceStageContent(visualConfig);
     FinalStage::RegisterFinalStageContent(visualConfig);
 
