@@ -1,10 +1,15 @@
 // How the simulated child plays the ice cream's own stages, through the screen:
 // in the waffle dough it carries batter with the spoon from the plate into the
-// waffle iron until the iron is full, and lets go.
+// waffle iron until the iron is full, and lets go; in the ice-cream sauce stage
+// (ingredients and mixer as in the sauce stage) it rubs the grater over the bowl
+// until the sprinkles cover the ice cream, and waits for the freezer.
 #include "Eyes.h"
 #include "Runtime/Views/DoughStage/DoughPlate.h"
 #include "Runtime/Views/DoughStage/WaffleIron.h"
 #include "Runtime/Views/DoughStage/WaffleIronSpoon.h"
+#include "Runtime/Views/SauceStage/SauceCheeseGrater.h"
+#include "Runtime/Views/SauceStage/SauceStageBowl.h"
+#include "Runtime/Views/SauceStage/SauceStagePizza.h"
 #include "SimulatedChild.h"
 #include "engine/input/SimulatedInput.h"
 
@@ -14,6 +19,9 @@ using namespace engine;
 using PizzaGame::Views::DoughStage::DoughPlate;
 using PizzaGame::Views::DoughStage::WaffleIron;
 using PizzaGame::Views::DoughStage::WaffleIronSpoon;
+using PizzaGame::Views::SauceStage::SauceCheeseGrater;
+using PizzaGame::Views::SauceStage::SauceStageBowl;
+using PizzaGame::Views::SauceStage::SauceStagePizza;
 
 namespace {
 
@@ -27,11 +35,19 @@ T* FirstShownOf() {
 
 bool GripReady(const Collider2D* grip) { return grip && grip->enabled() && grip->gameObject()->activeInHierarchy(); }
 
+bool AllShown(const std::vector<Ref<GameObject>>& pictures) {
+    for (const auto& picture : pictures)
+        if (!picture || !picture->activeInHierarchy()) return false;
+    return !pictures.empty();
+}
+
 }  // namespace
 
 Task<bool> SimulatedChild::PlayIceCreamStagesAsync(CancellationToken token) {
     const bool spooned = co_await SpoonBatterAsync(token);
-    co_return spooned;
+    if (spooned) co_return true;
+    const bool grated = co_await SprinkleIceCreamAsync(token);
+    co_return grated;
 }
 
 // Carries batter from the plate to the iron, spoonful by spoonful, until the iron is full.
@@ -65,6 +81,39 @@ Task<bool> SimulatedChild::SpoonBatterAsync(CancellationToken token) {
     }
     SimulatedInput::ReleaseTouch(kFinger);
     transcript_.Say("child sees the waffle iron full and lets go of the spoon");
+    co_await FramesAsync(30, token);
+    co_return true;
+}
+
+// Rubs the grater to and fro over the bowl (there is no pizza) until every sprinkle picture shows.
+Task<bool> SimulatedChild::SprinkleIceCreamAsync(CancellationToken token) {
+    if (!Eyes::Shown<SauceStagePizza>().empty()) co_return false;
+    SauceCheeseGrater* found = nullptr;
+    for (SauceCheeseGrater* grater : Eyes::Shown<SauceCheeseGrater>())
+        if (grater->IsEnabled() && GripReady(grater->Grip()) && !grater->IsFollowing()) found = grater;
+    SauceStageBowl* bowl = FirstShownOf<SauceStageBowl>();
+    if (!found || !bowl || bowl->_sprinklingStages.empty() || !found->_graterPartCollider) co_return false;
+    auto grip = Eyes::ScreenPoint(*found->Grip());
+    auto blade = Eyes::ScreenPoint(*found->_graterPartCollider);
+    auto centre = Eyes::ScreenPoint(*bowl);
+    if (!grip || !blade || !centre) co_return false;
+    const Vector2 reach = *blade - *grip;
+    Ref<SauceStageBowl> watched(bowl);
+    transcript_.Say("child grates sprinkles over the ice cream");
+    SimulatedInput::PressTouch(kFinger, *grip);
+    co_await FramesAsync(1, token);
+    const Vector2 left = *centre - reach - Vector2(120.0f, 0.0f);
+    const Vector2 right = *centre - reach + Vector2(120.0f, 0.0f);
+    co_await MoveFingerAsync(*grip, left, 20, token);
+    // The last picture shows before the sprinkling is quite done: three more strokes after it.
+    int strokesLeft = -1;
+    for (int stroke = 0; stroke < 60 && watched && strokesLeft != 0; ++stroke) {
+        co_await MoveFingerAsync(stroke % 2 == 0 ? left : right, stroke % 2 == 0 ? right : left, 12, token);
+        if (strokesLeft < 0 && watched && AllShown(watched->_sprinklingStages)) strokesLeft = 3;
+        if (strokesLeft > 0) --strokesLeft;
+    }
+    SimulatedInput::ReleaseTouch(kFinger);
+    transcript_.Say("child sees the ice cream sprinkled, lets go of the grater and waits for the freezer");
     co_await FramesAsync(30, token);
     co_return true;
 }

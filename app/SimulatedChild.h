@@ -57,9 +57,10 @@ private:
     engine::Task<bool> StirSauceAsync(engine::CancellationToken token);
     engine::Task<bool> SpoonSauceAsync(engine::CancellationToken token);
     engine::Task<bool> GrateCheeseAsync(engine::CancellationToken token);
-    // The ice cream's own stages (IceCreamStagePlay.cpp): waffle batter.
+    // The ice cream's own stages (IceCreamStagePlay.cpp): waffle batter, sprinkles.
     engine::Task<bool> PlayIceCreamStagesAsync(engine::CancellationToken token);
     engine::Task<bool> SpoonBatterAsync(engine::CancellationToken token);
+    engine::Task<bool> SprinkleIceCreamAsync(engine::CancellationToken token);
     engine::Task<> MoveFingerAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);
     engine::Task<> PlaceToppingsAsync(int count, bool oneBeside, engine::CancellationToken token);
     engine::Task<> DragAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);

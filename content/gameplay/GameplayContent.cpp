@@ -19,6 +19,7 @@
 #include "stages/PreparingStages.h"
 #include "stages/dough/DoughStageContent.h"
 #include "stages/final/FinalStageContent.h"
+#include "stages/icecream/IceCreamSauceContent.h"
 #include "stages/icecream/WaffleStageContent.h"
 #include "stages/sauce/SauceStageContent.h"
 #include "tapzone/Runtime/TapZoneConfig.h"
@@ -113,6 +114,7 @@ void RegisterGameplayContent() {
     DoughStage::RegisterDoughStageContent(visualConfig);
     IceCream::RegisterWaffleStageContent(visualConfig);
     SauceStage::RegisterSauceStageContent(visualConfig);
+    IceCream::RegisterIceCreamSauceContent(visualConfig);
     FinalStage::RegisterFinalStageContent(visualConfig);
 
     engine::SceneManager::RegisterScene(PizzaGame::Menu::SceneNames::PizzaGameplay, BuildScene);
