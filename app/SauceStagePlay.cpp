@@ -1,12 +1,13 @@
 // How the simulated child plays the sauce stage, through the screen: it drags
 // each ingredient onto the outline that shows in the bowl, stirs in circles
 // until the sauce looks mixed, carries sauce with the spoon from the bowl to the
-// pizza until the pizza is covered, and rubs the grater over the pizza until the
+// pizza until the pizza is covered (ice cream onto the waffle likewise), and rubs the grater over the pizza until the
 // cheese covers it, letting go after each.
 #include <cmath>
 
 #include "Eyes.h"
 #include "SimulatedChild.h"
+#include "Runtime/Views/FinalStage/Waffle.h"
 #include "Runtime/Views/SauceStage/BaseIngredient.h"
 #include "Runtime/Views/SauceStage/BaseStirrer.h"
 #include "Runtime/Views/SauceStage/SauceCheeseGrater.h"
@@ -138,7 +139,10 @@ Task<bool> SimulatedChild::SpoonSauceAsync(CancellationToken token) {
     if (!grip || !end || !bowlPoint || !pizzaPoint) co_return false;
     // The finger holds the handle; the end that carries the sauce is this far from it.
     const Vector2 reach = *end - *grip;
-    transcript_.Say("child spoons sauce from the bowl onto the pizza");
+    // The ice cream's final stage has the same spoon, carrying ice cream onto the waffle.
+    const bool waffle = pizza->GetComponent<PizzaGame::Views::FinalStage::Waffle>() != nullptr;
+    transcript_.Say(waffle ? "child spoons ice cream from the bowl onto the waffle"
+                           : "child spoons sauce from the bowl onto the pizza");
     SimulatedInput::PressTouch(kFinger, *grip);
     co_await FramesAsync(1, token);
     Vector2 at = *grip;
@@ -152,7 +156,8 @@ Task<bool> SimulatedChild::SpoonSauceAsync(CancellationToken token) {
         at = pour;
     }
     SimulatedInput::ReleaseTouch(kFinger);
-    transcript_.Say("child sees the pizza covered with sauce and lets go of the spoon");
+    transcript_.Say(waffle ? "child sees the waffle full of ice cream and lets go of the spoon"
+                           : "child sees the pizza covered with sauce and lets go of the spoon");
     co_await FramesAsync(30, token);
     co_return true;
 }

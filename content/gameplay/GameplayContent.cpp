@@ -19,6 +19,7 @@
 #include "stages/PreparingStages.h"
 #include "stages/dough/DoughStageContent.h"
 #include "stages/final/FinalStageContent.h"
+#include "stages/icecream/IceCreamFinalContent.h"
 #include "stages/icecream/IceCreamSauceContent.h"
 #include "stages/icecream/WaffleStageContent.h"
 #include "stages/sauce/SauceStageContent.h"
@@ -116,6 +117,7 @@ void RegisterGameplayContent() {
     SauceStage::RegisterSauceStageContent(visualConfig);
     IceCream::RegisterIceCreamSauceContent(visualConfig);
     FinalStage::RegisterFinalStageContent(visualConfig);
+    IceCream::RegisterIceCreamFinalContent(visualConfig);
 
     engine::SceneManager::RegisterScene(PizzaGame::Menu::SceneNames::PizzaGameplay, BuildScene);
 }

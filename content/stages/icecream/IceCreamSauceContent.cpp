@@ -27,13 +27,6 @@ constexpr auto Child = SceneParts::CreateChild;
 constexpr const char* SprinklesId = "IceCreamSprinkles";
 constexpr int ShovelOrder = 30;
 
-// id, cooks, liquid, animated
-const SauceRecipe& Recipe() {
-    static const SauceRecipe recipe{
-        PizzaKind::Arctic, {{"Milk", false, true}, {"Cream", false, true}, {"Sugar"}}, HeaterKind::None, SprinklesId};
-    return recipe;
-}
-
 // The board's points and its pizza root sit at the world origin, unrotated, where
 // their local and world positions agree.
 engine::Prefab FreezerBoardTemplate() {
@@ -54,9 +47,16 @@ engine::Prefab FreezerBoardTemplate() {
 
 }  // namespace
 
+// id, cooks, liquid, animated
+const SauceRecipe& IceCreamRecipe() {
+    static const SauceRecipe recipe{
+        PizzaKind::Arctic, {{"Milk", false, true}, {"Cream", false, true}, {"Sugar"}}, HeaterKind::None, SprinklesId};
+    return recipe;
+}
+
 void RegisterIceCreamSauceContent(PizzaGame::Configs::VisualPizzaConfig& visualConfig) {
     if (StageCatalog::Find(PizzaPreparationStages::SauceStage, PizzaKind::Arctic)) return;
-    const SauceRecipe& recipe = Recipe();
+    const SauceRecipe& recipe = IceCreamRecipe();
     PizzaAudio::AddById(PizzaAudio::Config().PizzaSprinkles, SprinklesId,
                         PizzaAudio::MakeHolder("Sprinkles_IceCream", 1.2f, PizzaGame::Sound::AudioGroup::Sfx, true));
 

@@ -9,8 +9,12 @@
 // bowl, and the bowl rides on it 1.5 units up into the freezer (the backdrop's
 // oven, scrolled in) and back.
 #include "Runtime/Configs/VisualPizzaConfig.h"
+#include "stages/sauce/SauceStageContent.h"
 
 namespace Content::IceCream {
+
+// What the ice cream is made of (its bowl serves the final stage too).
+const SauceStage::SauceRecipe& IceCreamRecipe();
 
 // Makes the ice-cream sauce stage and its bundle of this engine run (a second
 // call does nothing). Call after the sauce stages are registered.

@@ -121,6 +121,14 @@ public:
     bool IsSecondPanelState() const { return _isSecondPanelState; }
 
 protected:
+    // Forgets the working state of the run before (the asset keeps it until then).
+    void ResetRun();
+    void WireBackButton();
+    // Hides the bake button; its click (while the guard is open) starts ShowEndGameAsync once.
+    void WireBakeButton(engine::CancellationToken token);
+    // The drag proxy, the decor setter on the pizza, both panels' toppings; brings
+    // the first panel in, then makes the toppings live and registers a hint.
+    engine::Task<> BuildToppingsAsync(engine::CancellationToken token);
     void Subscribe(const std::vector<engine::Ref<DragItem>>& items);
     void Unsubscribe(const engine::Ref<Extesion::IngredientMultitouch>& panel, std::vector<engine::Ref<DragItem>>& items);
     void RemoveToppingHandlers(DragItem& item);
