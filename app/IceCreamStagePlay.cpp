@@ -3,6 +3,8 @@
 // waffle iron until the iron is full, and lets go; in the ice-cream sauce stage
 // (ingredients and mixer as in the sauce stage) it rubs the grater over the bowl
 // until the sprinkles cover the ice cream, and waits for the freezer.
+#include <functional>
+
 #include "Eyes.h"
 #include "Runtime/Views/DoughStage/DoughPlate.h"
 #include "Runtime/Views/DoughStage/WaffleIron.h"
@@ -93,26 +95,13 @@ Task<bool> SimulatedChild::SprinkleIceCreamAsync(CancellationToken token) {
         if (grater->IsEnabled() && GripReady(grater->Grip()) && !grater->IsFollowing()) found = grater;
     SauceStageBowl* bowl = FirstShownOf<SauceStageBowl>();
     if (!found || !bowl || bowl->_sprinklingStages.empty() || !found->_graterPartCollider) co_return false;
-    auto grip = Eyes::ScreenPoint(*found->Grip());
-    auto blade = Eyes::ScreenPoint(*found->_graterPartCollider);
     auto centre = Eyes::ScreenPoint(*bowl);
-    if (!grip || !blade || !centre) co_return false;
-    const Vector2 reach = *blade - *grip;
+    if (!centre) co_return false;
     Ref<SauceStageBowl> watched(bowl);
     transcript_.Say("child grates sprinkles over the ice cream");
-    SimulatedInput::PressTouch(kFinger, *grip);
-    co_await FramesAsync(1, token);
-    const Vector2 left = *centre - reach - Vector2(120.0f, 0.0f);
-    const Vector2 right = *centre - reach + Vector2(120.0f, 0.0f);
-    co_await MoveFingerAsync(*grip, left, 20, token);
-    // The last picture shows before the sprinkling is quite done: three more strokes after it.
-    int strokesLeft = -1;
-    for (int stroke = 0; stroke < 60 && watched && strokesLeft != 0; ++stroke) {
-        co_await MoveFingerAsync(stroke % 2 == 0 ? left : right, stroke % 2 == 0 ? right : left, 12, token);
-        if (strokesLeft < 0 && watched && AllShown(watched->_sprinklingStages)) strokesLeft = 3;
-        if (strokesLeft > 0) --strokesLeft;
-    }
-    SimulatedInput::ReleaseTouch(kFinger);
+    std::function<bool()> covered = [watched] { return watched && AllShown(watched->_sprinklingStages); };
+    const bool rubbed = co_await RubGraterAsync(*found, *centre, covered, token);
+    if (!rubbed) co_return false;
     transcript_.Say("child sees the ice cream sprinkled, lets go of the grater and waits for the freezer");
     co_await FramesAsync(30, token);
     co_return true;

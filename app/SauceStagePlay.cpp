@@ -170,28 +170,39 @@ Task<bool> SimulatedChild::GrateCheeseAsync(CancellationToken token) {
     SauceStagePizza* pizza = nullptr;
     for (SauceStagePizza* shown : Eyes::Shown<SauceStagePizza>()) pizza = shown;
     if (!found || !pizza || !found->_graterPartCollider) co_return false;
-    auto grip = Eyes::ScreenPoint(*found->Grip());
-    auto blade = Eyes::ScreenPoint(*found->_graterPartCollider);
     auto centre = Eyes::ScreenPoint(*pizza);
-    if (!grip || !blade || !centre) co_return false;
-    const Vector2 reach = *blade - *grip;
+    if (!centre) co_return false;
     Ref<SauceStagePizza> watched(pizza);
     transcript_.Say("child grates cheese over the pizza");
+    std::function<bool()> covered = [watched] { return watched && AllShown(watched->_cheeseStages); };
+    const bool rubbed = co_await RubGraterAsync(*found, *centre, covered, token);
+    if (!rubbed) co_return false;
+    transcript_.Say("child sees the cheese all over the pizza and lets go of the grater");
+    co_await FramesAsync(30, token);
+    co_return true;
+}
+
+// Takes the grater and rubs its edge to and fro over `centre` until `covered`
+// holds, then three strokes more (the last picture shows before the grating is
+// quite done), and lets go. False when the grater cannot be seen.
+Task<bool> SimulatedChild::RubGraterAsync(SauceCheeseGrater& grater, Vector2 centre, std::function<bool()> covered,
+                                          CancellationToken token) {
+    auto grip = Eyes::ScreenPoint(*grater.Grip());
+    auto blade = Eyes::ScreenPoint(*grater._graterPartCollider);
+    if (!grip || !blade) co_return false;
+    const Vector2 reach = *blade - *grip;
     SimulatedInput::PressTouch(kFinger, *grip);
     co_await FramesAsync(1, token);
-    const Vector2 left = *centre - reach - Vector2(120.0f, 0.0f);
-    const Vector2 right = *centre - reach + Vector2(120.0f, 0.0f);
+    const Vector2 left = centre - reach - Vector2(120.0f, 0.0f);
+    const Vector2 right = centre - reach + Vector2(120.0f, 0.0f);
     co_await MoveFingerAsync(*grip, left, 20, token);
-    // The last layer shows before the cheese is quite done: three more strokes after it.
     int strokesLeft = -1;
-    for (int stroke = 0; stroke < 60 && watched && strokesLeft != 0; ++stroke) {
+    for (int stroke = 0; stroke < 60 && strokesLeft != 0; ++stroke) {
         co_await MoveFingerAsync(stroke % 2 == 0 ? left : right, stroke % 2 == 0 ? right : left, 12, token);
-        if (strokesLeft < 0 && watched && AllShown(watched->_cheeseStages)) strokesLeft = 3;
+        if (strokesLeft < 0 && covered()) strokesLeft = 3;
         if (strokesLeft > 0) --strokesLeft;
     }
     SimulatedInput::ReleaseTouch(kFinger);
-    transcript_.Say("child sees the cheese all over the pizza and lets go of the grater");
-    co_await FramesAsync(30, token);
     co_return true;
 }
 

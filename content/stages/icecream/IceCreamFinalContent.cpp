@@ -19,6 +19,7 @@
 #include "stages/final/FinalStageContent.h"
 #include "stages/final/FinalStageTemplates.h"
 #include "stages/icecream/IceCreamSauceContent.h"
+#include "stages/icecream/WaffleStageContent.h"
 #include "stages/sauce/SauceStageTemplates.h"
 
 namespace Content::IceCream {
@@ -27,7 +28,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
-using PizzaGame::Configs::DoughIngredient;
 using PizzaGame::Configs::PizzaKind;
 using PizzaGame::Configs::PizzaPreparationStages;
 using PizzaGame::Configs::PizzaShape;
@@ -66,10 +66,8 @@ engine::Prefab WaffleTemplate() {
         auto* tap = root.GetComponent<Final::PizzaTap>();
         auto* waffle = root.AddComponent<Final::Waffle>();
         const float size = 2.0f * FinalStage::PizzaRadius;
-        constexpr std::array<DoughIngredient, 3> flavours = {DoughIngredient::Vanilla, DoughIngredient::Strawberry,
-                                                             DoughIngredient::Chocolate};
-        for (std::size_t f = 0; f < flavours.size(); ++f) {
-            const std::string name = "Waffle_" + engine::TypeRegistry::EnumName(flavours[f]);
+        for (std::size_t f = 0; f < Flavours.size(); ++f) {
+            const std::string name = "Waffle_" + engine::TypeRegistry::EnumName(Flavours[f]);
             GameObject* picture = Child(name, root.transform(), Vector3::zero);
             waffle->_spritesWithMaskInteraction.emplace_back(
                 SceneParts::AddSprite(*picture, name, {size, size}, WaffleOrder, WaffleColours[f]));

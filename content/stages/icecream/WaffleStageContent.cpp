@@ -30,8 +30,6 @@ using PreparingStages::AddSprite;
 using PreparingStages::Child;
 namespace Views = PizzaGame::Views::DoughStage;
 
-constexpr std::array<DoughIngredient, 3> Flavours = {DoughIngredient::Vanilla, DoughIngredient::Strawberry,
-                                                     DoughIngredient::Chocolate};
 const std::array<Color, 3> BatterColours = {Color(0.98f, 0.92f, 0.70f), Color(0.97f, 0.62f, 0.66f),
                                             Color(0.52f, 0.34f, 0.22f)};
 constexpr int PlateOrder = 2;

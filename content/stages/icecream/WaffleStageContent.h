@@ -7,10 +7,18 @@
 // rises from below to the origin, its bowl 1.3 units above its grip. The iron
 // cooks 2 s after the last spoonful; its cooking clip shows the cooked waffle
 // halfway through its 1.6 s.
+#include <array>
+
+#include "Runtime/Configs/DoughIngredient.h"
 #include "Runtime/Configs/VisualPizzaConfig.h"
 #include "engine/math/Vector3.h"
 
 namespace Content::IceCream {
+
+// The flavours, in DoughIngredient order (the views index their pictures so).
+inline constexpr std::array<PizzaGame::Configs::DoughIngredient, 3> Flavours = {
+    PizzaGame::Configs::DoughIngredient::Vanilla, PizzaGame::Configs::DoughIngredient::Strawberry,
+    PizzaGame::Configs::DoughIngredient::Chocolate};
 
 inline constexpr int PlateSpoonfuls = 5;  // one more than the iron needs
 inline constexpr int IronFillingPictures = 4;

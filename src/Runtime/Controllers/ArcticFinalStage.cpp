@@ -11,7 +11,6 @@ namespace PizzaGame::Controllers {
 
 using Views::FinalStage::ArcticFinalStageView;
 using Views::FinalStage::CanvasForBakeButton;
-using Views::FinalStage::PizzaBiteController;
 using Views::FinalStage::PizzaTap;
 using Views::FinalStage::ViewFinalStage;
 
@@ -155,20 +154,11 @@ engine::Task<> ArcticFinalStage::InitializePizzaDecorStateAsync(engine::Cancella
 }
 
 engine::Task<> ArcticFinalStage::ShowEndGameAsync(engine::CancellationToken token) {
-    _hintServiceProxy->DisableHint();
+    BeginEndGame();
     engine::Ref<ArcticFinalStage> self(this);
     engine::Ref<ArcticFinalStageView> view = _finalStageArcticView;
     engine::Ref<Configs::PizzaFinalStageVisualBundle> bundle = _bundle;
     engine::Ref<Views::BackgroundAddition> plate = _backgroundView;
-    _biteController =
-        std::make_shared<PizzaBiteController>(_mainCameraView->Value(), bundle->BiteTemplates, view->PizzaTransform());
-    _resolver->Inject(*_biteController);
-
-    engine::Ref<engine::Button> bake = _bakeButtonCanvas->BakeButton();
-    RemoveAllListeners(bake);
-    HideObject(bake);
-    UnsubscribeIngredients();
-    UnsubscribeSecondIngredients();
     if (plate) plate->EnableTopDownBackgroundWithPlate();
 
     engine::Ref<PizzaTap> waffle = view->PizzaView();
@@ -204,20 +194,8 @@ engine::Task<> ArcticFinalStage::ShowEndGameAsync(engine::CancellationToken toke
     co_await step;
     if (stopped()) co_return;
 
-    _pizzaDecorSetter->SetMaskable();
-    std::function<void()> onShowCut = [self] {
-        if (self) self->_soundService->Play(self->_soundConfig->PizzaCutting);
-    };
-    step = waffle->ShowCutVisualizationAsync(token, bundle->CutDuration, std::move(onShowCut));
+    step = CutAndServeAsync(token, plate);
     co_await step;
-    if (stopped()) co_return;
-
-    if (plate) plate->ShowEndGameParticle();
-    view->VisualizationView()->EnableCanvas(_mainCameraView->Value().get());
-    SubscribeBites();
-    waffle->EnableTapZone();
-    _gameModel->InvokeStageCompleted(bundle->PizzaType);
-    ShowEndGameUIAsync(token).Forget();
 }
 
 void ArcticFinalStage::CustomDispose() {

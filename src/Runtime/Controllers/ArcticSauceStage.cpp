@@ -70,20 +70,8 @@ std::string ArcticSauceStage::MissingArcticData() const {
 engine::Task<> ArcticSauceStage::HandleObjectDraggedOnShadowAsync(engine::Ref<Ingredient> ingredient,
                                                                   engine::Ref<Shadow> shadow,
                                                                   engine::CancellationToken token) {
-    shadow->SetActive(false);
-    SetIngredientsInteractable(false);
-    const engine::Vector3 onShadow = shadow->transform()->position();
-    engine::Tweener move = ingredient->MoveTo(onShadow.x, onShadow.y);
-    co_await Utils::TweenExtensions::AwaitForCompleteWithKilling(move, token);
-    engine::Ref<Views::SauceStage::SauceStageBowl> bowl = _bowlView;
-    if (!ingredient || !bowl) co_return;
-
-    if (ingredient->NeedToPlayAnimationSound)
-        _soundService->PlayById(ingredient->Id, _soundConfig->SauceStageObjectAnimationSounds, false);
-    bowl->SetActiveIngredient(ingredient->Id);
-    engine::Task<> landing = ingredient->SetIngredientAsync(token);
-    co_await landing;
-    if (!bowl) co_return;
+    const bool landed = co_await LandIngredientAsync(ingredient, shadow, token);
+    if (!landed) co_return;
     SetIngredientsInteractable(true);
     SetButtonInteractableState(true);
     _soundService->Play(_soundConfig->SauceAnyAction);

@@ -218,19 +218,43 @@ engine::Task<> LastStage::ShowSecondIngredientPanelAsync(engine::CancellationTok
     SetHintActions();
 }
 
-engine::Task<> LastStage::ShowEndGameAsync(engine::CancellationToken token) {
+void LastStage::BeginEndGame() {
     _hintServiceProxy->DisableHint();
-    engine::Ref<ViewFinalStage> view = _finalStageView;
-    engine::Ref<Configs::PizzaFinalStageVisualBundle> bundle = _bundle;
-    _biteController =
-        std::make_shared<PizzaBiteController>(_mainCameraView->Value(), bundle->BiteTemplates, view->PizzaTransform());
+    _biteController = std::make_shared<PizzaBiteController>(_mainCameraView->Value(), _bundle->BiteTemplates,
+                                                            _finalStageView->PizzaTransform());
     _resolver->Inject(*_biteController);
-
     engine::Ref<engine::Button> bake = _bakeButtonCanvas->BakeButton();
     RemoveAllListeners(bake);
     HideObject(bake);
     UnsubscribeIngredients();
     UnsubscribeSecondIngredients();
+}
+
+engine::Task<> LastStage::CutAndServeAsync(engine::CancellationToken token, engine::Ref<Views::Background> background) {
+    engine::Ref<LastStage> self(this);
+    engine::Ref<ViewFinalStage> view = _finalStageView;
+    engine::Ref<Configs::PizzaFinalStageVisualBundle> bundle = _bundle;
+    engine::Ref<PizzaTap> pizza = view->PizzaView();
+    _pizzaDecorSetter->SetMaskable();
+    std::function<void()> onShowCut = [self] {
+        if (self) self->_soundService->Play(self->_soundConfig->PizzaCutting);
+    };
+    engine::Task<> cutting = pizza->ShowCutVisualizationAsync(token, bundle->CutDuration, std::move(onShowCut));
+    co_await cutting;
+    if (!self || !view || view != _finalStageView || token.IsCancellationRequested()) co_return;
+
+    if (background) background->ShowEndGameParticle();
+    view->VisualizationView()->EnableCanvas(_mainCameraView->Value().get());
+    SubscribeBites();
+    pizza->EnableTapZone();
+    _gameModel->InvokeStageCompleted(bundle->PizzaType);
+    ShowEndGameUIAsync(token).Forget();
+}
+
+engine::Task<> LastStage::ShowEndGameAsync(engine::CancellationToken token) {
+    BeginEndGame();
+    engine::Ref<ViewFinalStage> view = _finalStageView;
+    engine::Ref<Configs::PizzaFinalStageVisualBundle> bundle = _bundle;
 
     engine::Ref<PizzaTap> pizza = view->PizzaView();
     engine::Ref<Views::Background> background = _backgroundModel->BackgroundView;
@@ -255,20 +279,8 @@ engine::Task<> LastStage::ShowEndGameAsync(engine::CancellationToken token) {
     step = background->MoveToTableAsync(token, bundle->BackgroundMoveDuration);
     co_await step;
 
-    _pizzaDecorSetter->SetMaskable();
-    engine::Ref<LastStage> self(this);
-    std::function<void()> onShowCut = [self] {
-        if (self) self->_soundService->Play(self->_soundConfig->PizzaCutting);
-    };
-    step = pizza->ShowCutVisualizationAsync(token, bundle->CutDuration, std::move(onShowCut));
+    step = CutAndServeAsync(token, background);
     co_await step;
-
-    background->ShowEndGameParticle();
-    view->VisualizationView()->EnableCanvas(_mainCameraView->Value().get());
-    SubscribeBites();
-    pizza->EnableTapZone();
-    _gameModel->InvokeStageCompleted(bundle->PizzaType);
-    ShowEndGameUIAsync(token).Forget();
 }
 
 engine::Task<> LastStage::ShowEndGameUIAsync(engine::CancellationToken token) {

@@ -223,26 +223,33 @@ void StageSauce::HandleIngredientEndDrag(PointerData eventData, Utils::Draggable
     view->ResetScale();
 }
 
-engine::Task<> StageSauce::HandleObjectDraggedOnShadowAsync(engine::Ref<Ingredient> ingredient,
-                                                            engine::Ref<Shadow> shadow,
-                                                            engine::CancellationToken token) {
+engine::Task<bool> StageSauce::LandIngredientAsync(engine::Ref<Ingredient> ingredient, engine::Ref<Shadow> shadow,
+                                                  engine::CancellationToken token) {
     shadow->SetActive(false);
     SetIngredientsInteractable(false);
     const engine::Vector3 onShadow = shadow->transform()->position();
     engine::Tweener move = ingredient->MoveTo(onShadow.x, onShadow.y);
     co_await Utils::TweenExtensions::AwaitForCompleteWithKilling(move, token);
     engine::Ref<Views::SauceStage::SauceStageBowl> bowl = _bowlView;
-    if (!ingredient || !bowl) co_return;
+    if (!ingredient || !bowl) co_return false;
 
     if (ingredient->NeedToPlayAnimationSound)
         _soundService->PlayById(ingredient->Id, _soundConfig->SauceStageObjectAnimationSounds, false);
     bowl->SetActiveIngredient(ingredient->Id);
+    engine::Task<> landing = ingredient->SetIngredientAsync(token);
+    co_await landing;
+    co_return static_cast<bool>(bowl);
+}
+
+engine::Task<> StageSauce::HandleObjectDraggedOnShadowAsync(engine::Ref<Ingredient> ingredient,
+                                                            engine::Ref<Shadow> shadow,
+                                                            engine::CancellationToken token) {
     const std::string hissing = ingredient->PanHissingId;
     const bool cooking = ingredient->NeedToPlayCookingSound();
     const bool liquid = ingredient->IsLiquidIngredient();
-    engine::Task<> landing = ingredient->SetIngredientAsync(token);
-    co_await landing;
-    if (!bowl) co_return;
+    const bool landed = co_await LandIngredientAsync(ingredient, shadow, token);
+    if (!landed) co_return;
+    engine::Ref<Views::SauceStage::SauceStageBowl> bowl = _bowlView;
 
     if (cooking) {
         engine::Ref<StageSauce> self(this);

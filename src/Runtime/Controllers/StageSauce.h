@@ -121,6 +121,10 @@ protected:
     // Makes the ingredients draggable, the buttons interactable, registers the
     // ingredients' hints and listens to the ingredients and the stirrer.
     void WireIngredients();
+    // Hides the outline, moves the ingredient onto it and lets it land in the bowl
+    // (its sound, its picture in the bowl); false when the bowl is gone meanwhile.
+    engine::Task<bool> LandIngredientAsync(engine::Ref<Ingredient> ingredient, engine::Ref<Shadow> shadow,
+                                           engine::CancellationToken token);
     engine::Task<> ChangeToSecondSauceStageAsync(engine::CancellationToken token);
     void InitializeHintIngredientActions();
     void SetActiveShadow(const Ingredient& ingredient, bool state);
