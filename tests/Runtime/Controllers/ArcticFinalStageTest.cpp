@@ -137,7 +137,7 @@ TEST_F(IceCreamFinalTest, ServedOnThePlateItReportsOnceAndTheEndPanelFollowsAfte
     EXPECT_EQ(scene.reports, 1);
 }
 
-TEST_F(IceCreamFinalTest, AToppingDragHoldsHomeAndTheSceneEndTakesTheConditionAway) {
+TEST_F(IceCreamFinalTest, AToppingDragHoldsHomeAndNextAndTheSceneEndTakesTheConditionAway) {
     ArcticFinalStage fresh;
     fresh.CustomDispose();  // never initialised: nothing to release
     EXPECT_FALSE(fresh.IsInitialized());
@@ -149,6 +149,8 @@ TEST_F(IceCreamFinalTest, AToppingDragHoldsHomeAndTheSceneEndTakesTheConditionAw
     fingers.Press(0, from);
     fingers.MoveInSteps(0, from + engine::Vector2(-200.0f, 0.0f), 10);
     EXPECT_FALSE(scene.Home().CheckConditions()) << "home waits while a topping is dragged";
+    scene.Buttons().NextButton()->onClick.Invoke();
+    EXPECT_FALSE(Stage().IsSecondPanelState()) << "and so does next";
     fingers.Release(0);
     fingers.Step(2);
     EXPECT_TRUE(scene.Home().CheckConditions());
