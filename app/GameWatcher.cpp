@@ -2,6 +2,7 @@
 
 #include "Eyes.h"
 #include "Runtime/Views/CutStage/ViewCutStage.h"
+#include "Runtime/Views/DoughStage/PizzaViewWaffleStage.h"
 #include "Runtime/Views/DoughStage/PreparationStageBaseView.h"
 #include "Runtime/Views/FinalStage/ViewFinalStage.h"
 #include "Runtime/Views/PreparingStage/PreparationStageView.h"
@@ -19,6 +20,7 @@ std::string ShownStage() {
     if (!Eyes::Shown<PizzaGame::Views::PreparingStage::PreparationStageView>().empty()) return "preparation stage";
     if (!Eyes::Shown<PizzaGame::Views::DoughStage::PreparationStageBaseView>().empty()) return "dough stage";
     if (!Eyes::Shown<PizzaGame::Views::CutStage::ViewCutStage>().empty()) return "cutting stage";
+    if (!Eyes::Shown<PizzaGame::Views::DoughStage::PizzaViewWaffleStage>().empty()) return "dough stage";
     return {};
 }
 

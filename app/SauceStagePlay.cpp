@@ -1,12 +1,13 @@
 // How the simulated child plays the sauce stage, through the screen: it drags
 // each ingredient onto the outline that shows in the bowl, stirs in circles
 // until the sauce looks mixed, carries sauce with the spoon from the bowl to the
-// pizza until the pizza is covered, and rubs the grater over the pizza until the
+// pizza until the pizza is covered (ice cream onto the waffle likewise), and rubs the grater over the pizza until the
 // cheese covers it, letting go after each.
 #include <cmath>
 
 #include "Eyes.h"
 #include "SimulatedChild.h"
+#include "Runtime/Views/FinalStage/Waffle.h"
 #include "Runtime/Views/SauceStage/BaseIngredient.h"
 #include "Runtime/Views/SauceStage/BaseStirrer.h"
 #include "Runtime/Views/SauceStage/SauceCheeseGrater.h"
@@ -138,7 +139,10 @@ Task<bool> SimulatedChild::SpoonSauceAsync(CancellationToken token) {
     if (!grip || !end || !bowlPoint || !pizzaPoint) co_return false;
     // The finger holds the handle; the end that carries the sauce is this far from it.
     const Vector2 reach = *end - *grip;
-    transcript_.Say("child spoons sauce from the bowl onto the pizza");
+    // The ice cream's final stage has the same spoon, carrying ice cream onto the waffle.
+    const bool waffle = pizza->GetComponent<PizzaGame::Views::FinalStage::Waffle>() != nullptr;
+    transcript_.Say(waffle ? "child spoons ice cream from the bowl onto the waffle"
+                           : "child spoons sauce from the bowl onto the pizza");
     SimulatedInput::PressTouch(kFinger, *grip);
     co_await FramesAsync(1, token);
     Vector2 at = *grip;
@@ -152,7 +156,8 @@ Task<bool> SimulatedChild::SpoonSauceAsync(CancellationToken token) {
         at = pour;
     }
     SimulatedInput::ReleaseTouch(kFinger);
-    transcript_.Say("child sees the pizza covered with sauce and lets go of the spoon");
+    transcript_.Say(waffle ? "child sees the waffle full of ice cream and lets go of the spoon"
+                           : "child sees the pizza covered with sauce and lets go of the spoon");
     co_await FramesAsync(30, token);
     co_return true;
 }
@@ -165,28 +170,39 @@ Task<bool> SimulatedChild::GrateCheeseAsync(CancellationToken token) {
     SauceStagePizza* pizza = nullptr;
     for (SauceStagePizza* shown : Eyes::Shown<SauceStagePizza>()) pizza = shown;
     if (!found || !pizza || !found->_graterPartCollider) co_return false;
-    auto grip = Eyes::ScreenPoint(*found->Grip());
-    auto blade = Eyes::ScreenPoint(*found->_graterPartCollider);
     auto centre = Eyes::ScreenPoint(*pizza);
-    if (!grip || !blade || !centre) co_return false;
-    const Vector2 reach = *blade - *grip;
+    if (!centre) co_return false;
     Ref<SauceStagePizza> watched(pizza);
     transcript_.Say("child grates cheese over the pizza");
+    std::function<bool()> covered = [watched] { return watched && AllShown(watched->_cheeseStages); };
+    const bool rubbed = co_await RubGraterAsync(*found, *centre, covered, token);
+    if (!rubbed) co_return false;
+    transcript_.Say("child sees the cheese all over the pizza and lets go of the grater");
+    co_await FramesAsync(30, token);
+    co_return true;
+}
+
+// Takes the grater and rubs its edge to and fro over `centre` until `covered`
+// holds, then three strokes more (the last picture shows before the grating is
+// quite done), and lets go. False when the grater cannot be seen.
+Task<bool> SimulatedChild::RubGraterAsync(SauceCheeseGrater& grater, Vector2 centre, std::function<bool()> covered,
+                                          CancellationToken token) {
+    auto grip = Eyes::ScreenPoint(*grater.Grip());
+    auto blade = Eyes::ScreenPoint(*grater._graterPartCollider);
+    if (!grip || !blade) co_return false;
+    const Vector2 reach = *blade - *grip;
     SimulatedInput::PressTouch(kFinger, *grip);
     co_await FramesAsync(1, token);
-    const Vector2 left = *centre - reach - Vector2(120.0f, 0.0f);
-    const Vector2 right = *centre - reach + Vector2(120.0f, 0.0f);
+    const Vector2 left = centre - reach - Vector2(120.0f, 0.0f);
+    const Vector2 right = centre - reach + Vector2(120.0f, 0.0f);
     co_await MoveFingerAsync(*grip, left, 20, token);
-    // The last layer shows before the cheese is quite done: three more strokes after it.
     int strokesLeft = -1;
-    for (int stroke = 0; stroke < 60 && watched && strokesLeft != 0; ++stroke) {
+    for (int stroke = 0; stroke < 60 && strokesLeft != 0; ++stroke) {
         co_await MoveFingerAsync(stroke % 2 == 0 ? left : right, stroke % 2 == 0 ? right : left, 12, token);
-        if (strokesLeft < 0 && watched && AllShown(watched->_cheeseStages)) strokesLeft = 3;
+        if (strokesLeft < 0 && covered()) strokesLeft = 3;
         if (strokesLeft > 0) --strokesLeft;
     }
     SimulatedInput::ReleaseTouch(kFinger);
-    transcript_.Say("child sees the cheese all over the pizza and lets go of the grater");
-    co_await FramesAsync(30, token);
     co_return true;
 }
 

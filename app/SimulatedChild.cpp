@@ -159,6 +159,7 @@ Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
     while (!EndPanelShown() && !(endGameLogged_ && Eyes::Shown<CanvasForBakeButton>().empty())) {
         if (co_await PlayPreparationAsync(token) || co_await PlayDoughStageAsync(token) ||
             co_await PlayCuttingStageAsync(token) || co_await PlaySauceStageAsync(token) ||
+            co_await PlayIceCreamStagesAsync(token) ||
             co_await PlayFinalStageAsync(token)) {
             idleSince = Time::unscaledTime;
             continue;

@@ -6,6 +6,7 @@
 //
 // It runs as one task on the frame loop (its waits are frame waits), started
 // once the game has booted.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 #include "engine/async/Task.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Vector2.h"
+
+namespace PizzaGame::Views::SauceStage {
+class SauceCheeseGrater;
+}
 
 namespace runner {
 
@@ -59,6 +64,12 @@ private:
     engine::Task<bool> StirSauceAsync(engine::CancellationToken token);
     engine::Task<bool> SpoonSauceAsync(engine::CancellationToken token);
     engine::Task<bool> GrateCheeseAsync(engine::CancellationToken token);
+    engine::Task<bool> RubGraterAsync(PizzaGame::Views::SauceStage::SauceCheeseGrater& grater, engine::Vector2 centre,
+                                      std::function<bool()> covered, engine::CancellationToken token);
+    // The ice cream's own stages (IceCreamStagePlay.cpp): waffle batter, sprinkles.
+    engine::Task<bool> PlayIceCreamStagesAsync(engine::CancellationToken token);
+    engine::Task<bool> SpoonBatterAsync(engine::CancellationToken token);
+    engine::Task<bool> SprinkleIceCreamAsync(engine::CancellationToken token);
     engine::Task<> MoveFingerAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);
     engine::Task<> PlaceToppingsAsync(int count, bool oneBeside, engine::CancellationToken token);
     engine::Task<> DragAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);

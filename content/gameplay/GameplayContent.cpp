@@ -20,6 +20,9 @@
 #include "stages/cutting/CuttingStageContent.h"
 #include "stages/dough/DoughStageContent.h"
 #include "stages/final/FinalStageContent.h"
+#include "stages/icecream/IceCreamFinalContent.h"
+#include "stages/icecream/IceCreamSauceContent.h"
+#include "stages/icecream/WaffleStageContent.h"
 #include "stages/sauce/SauceStageContent.h"
 #include "tapzone/Runtime/TapZoneConfig.h"
 #include "tapzone/Runtime/TapZoneEventProxyComponent.h"
@@ -111,9 +114,12 @@ void RegisterGameplayContent() {
     // Later stages register here, in play order.
     PreparingStages::Register(visualConfig);
     DoughStage::RegisterDoughStageContent(visualConfig);
+    IceCream::RegisterWaffleStageContent(visualConfig);
     SauceStage::RegisterSauceStageContent(visualConfig);
+    IceCream::RegisterIceCreamSauceContent(visualConfig);
     FinalStage::RegisterFinalStageContent(visualConfig);
     CuttingStage::RegisterCuttingStageContent(visualConfig);
+    IceCream::RegisterIceCreamFinalContent(visualConfig);
 
     engine::SceneManager::RegisterScene(PizzaGame::Menu::SceneNames::PizzaGameplay, BuildScene);
 }

@@ -6,6 +6,7 @@
 #include "Runtime/Views/FinalStage/DragItem.h"
 #include "Runtime/Views/FinalStage/Ingredient.h"
 #include "Runtime/Views/FinalStage/PizzaTap.h"
+#include "Runtime/Views/FinalStage/ArcticFinalStageView.h"
 #include "Runtime/Views/FinalStage/ViewFinalStage.h"
 #include "Runtime/Views/FinalStage/VisualizationViewFinalStage.h"
 #include "Runtime/Views/IngredientMultitouch.h"
@@ -140,7 +141,9 @@ Views::VisualizationViewFinalStage* CreateEndCanvas(engine::Transform* parent) {
 
 void BuildStageView(GameObject& root, PizzaKind kind) {
     const std::string name = engine::TypeRegistry::EnumName(kind);
-    auto* view = root.AddComponent<Views::ViewFinalStage>();
+    // The ice cream's view adds its waffle, bowl and spoon (its points come from the ice-cream content).
+    Views::ViewFinalStage* view = kind == PizzaKind::Arctic ? root.AddComponent<Views::ArcticFinalStageView>()
+                                                            : root.AddComponent<Views::ViewFinalStage>();
 
     // The panels live on a world canvas: 1 canvas unit is 0.01 world units, so
     // their rectangles are seen by the gameplay camera like everything else.

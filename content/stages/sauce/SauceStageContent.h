@@ -34,7 +34,8 @@ struct SauceIngredient {
     bool animated = false;  // sinks into the bowl after a short clip (else it just goes)
 };
 
-enum class HeaterKind { Knob, Stove };
+// None: the ice cream's bowl, which is never heated.
+enum class HeaterKind { Knob, Stove, None };
 
 // What one pizza kind's sauce is made of.
 struct SauceRecipe {
@@ -47,6 +48,7 @@ struct SauceRecipe {
 inline constexpr int MixPictureCount = 5;
 inline constexpr int SaucePortionCount = 3;
 inline constexpr int CheesePictureCount = 4;
+inline constexpr int SprinklePictureCount = 4;  // the ice cream's bowl
 inline constexpr float PizzaRadius = 3.0f;
 inline const engine::Vector3 BowlShowPosition{0.0f, -0.8f, 0.0f};
 inline const engine::Vector3 StirrerCentre{0.0f, -0.6f, 0.0f};

@@ -162,7 +162,7 @@ void BuildStirrer(GameObject& view, Views::SauceStageView& root, PizzaKind kind)
     GameObject* moved = Child("StirrerPicture", object->transform(), {0.0f, -1.0f, 0.0f});
     engine::SpriteRenderer* sprite = AddSprite(*moved, "SauceStirrer", {0.5f, 2.6f}, StirrerOrder);
     Views::BaseStirrer* stirrer = nullptr;
-    if (kind == PizzaKind::Robot || kind == PizzaKind::Candy) {
+    if (kind == PizzaKind::Robot || kind == PizzaKind::Candy || kind == PizzaKind::Arctic) {
         stirrer = object->AddComponent<Views::SauceStageMixer>();
     } else {
         auto* spoon = object->AddComponent<Views::SauceStageStirrer>();
@@ -188,7 +188,9 @@ std::string ShapeName(PizzaShape shape) { return engine::TypeRegistry::EnumName(
 engine::Prefab StageView(const SauceRecipe& recipe) {
     const std::string name = "SauceStageView_" + engine::TypeRegistry::EnumName(recipe.kind);
     return engine::Prefab(name, [recipe](GameObject& root) {
-        auto* view = root.AddComponent<Views::SauceStageView>();
+        Views::SauceStageView* view = recipe.kind == PizzaKind::Arctic
+                                          ? root.AddComponent<Views::ArcticSauceStageView>()
+                                          : root.AddComponent<Views::SauceStageView>();
         view->_spoonStartPosition = Point("SpoonStart", root, SpoonShowPosition);
         view->_spoonShowPosition = Point("SpoonShow", root, SpoonShowPosition);
         view->_bowlStartPoint = Point("BowlStart", root, OffScreenBelow);
@@ -214,7 +216,9 @@ engine::Prefab Bowl(const SauceRecipe& recipe) {
     return engine::Prefab("SauceBowl", [recipe](GameObject& root) {
         AddSprite(root, "SauceBowl", BowlSize, BowlOrder);
         auto* bowl = root.AddComponent<Views::SauceStageBowl>();
-        bowl->_bowCollider = AddBox(root, {4.4f, 2.8f}, false);
+        // The ice cream is grated over its bowl: the bowl's collider is on from the start.
+        const bool iceCream = recipe.kind == PizzaKind::Arctic;
+        bowl->_bowCollider = AddBox(root, {4.4f, 2.8f}, iceCream);
         auto fill = engine::AnimationClip::Create("BowlFill", 0.4f);
         auto* animator = root.AddComponent<engine::Animator>();
         animator->SetRuntimeAnimatorController(TriggerController("BowlAnimator", "Fill", fill));
@@ -222,7 +226,7 @@ engine::Prefab Bowl(const SauceRecipe& recipe) {
         GameObject* shadow = Child("BowlShadow", root.transform(), {0.0f, -1.8f, 0.0f});
         AddSprite(*shadow, "BowlShadow", {5.2f, 0.6f}, HeaterOrder - 1, engine::Color(0, 0, 0, 0.3f));
         bowl->_maskableShadow = shadow;
-        bowl->_warmerView = BuildHeater(root, recipe.heater);
+        if (recipe.heater != HeaterKind::None) bowl->_warmerView = BuildHeater(root, recipe.heater);
         bowl->_warmerHidePosition = Child("HeaterHide", root.transform(), {0.0f, -7.0f, 0.0f})->transform();
         bowl->_hideWarmerAnimationDuration = HeaterHideSeconds;
 
@@ -270,6 +274,16 @@ engine::Prefab Bowl(const SauceRecipe& recipe) {
         }
         sauce->SetActive(false);
         bowl->_sauceParent = sauce;
+
+        if (iceCream) {
+            for (int i = 0; i < SprinklePictureCount; ++i) {
+                GameObject* sprinkles = Child("Sprinkles_" + std::to_string(i), root.transform(),
+                                              {0.9f * static_cast<float>(i) - 1.35f, 0.7f, 0.0f});
+                AddSprite(*sprinkles, "IceCreamSprinkles_" + std::to_string(i), {1.0f, 0.6f}, BowlPictureOrder + 5);
+                sprinkles->SetActive(false);
+                bowl->_sprinklingStages.emplace_back(sprinkles);
+            }
+        }
 
         bowl->_ingredientsPositionPoints = Points(root, recipe, "Waiting_", false);
         bowl->_shadowIngredients = Points(root, recipe, "OutlinePoint_", true);

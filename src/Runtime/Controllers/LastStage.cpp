@@ -48,17 +48,7 @@ engine::Task<> LastStage::OnInitializationAsync(engine::CancellationToken token)
 }
 
 engine::Task<> LastStage::InitializePizzaDecorStateAsync(engine::CancellationToken token) {
-    _isSecondPanelState = false;
-    // The working state of this run; the asset still holds the last run's.
-    RemoveHomeListener();
-    _bundle = nullptr;
-    _bakeButtonCanvas = nullptr;
-    _finalStageView = nullptr;
-    _pizzaDecorSetter.reset();
-    _biteController.reset();
-    _itemDragProxy.reset();
-    _ingredientsViews.clear();
-    _secondIngredientsViews.clear();
+    ResetRun();
 
     _skipButtonView->Value->onClick.RemoveAllListeners();
     _skipButtonView->SetActive(false);
@@ -93,13 +83,7 @@ engine::Task<> LastStage::InitializePizzaDecorStateAsync(engine::CancellationTok
         co_return;
     }
 
-    engine::Ref<LastStage> self(this);
-    _finalStageView->VisualizationView()->BackButton->onClick.AddListener([self] {
-        if (!self || !self->_canClick) return;
-        self->_canClick = false;
-        self->_menuModel->InvokeMenuLoadingFromGameplayStarted();
-        self->_soundService->Play(self->_soundConfig->ButtonClick);
-    });
+    WireBackButton();
 
     if (!_backgroundModel->BackgroundView) {
         engine::Debug::LogError("The final stage found no backdrop: the first stage of the pizza makes it");
@@ -107,6 +91,37 @@ engine::Task<> LastStage::InitializePizzaDecorStateAsync(engine::CancellationTok
     }
     _backgroundModel->BackgroundView->EnableTopDownBackground();
 
+    WireBakeButton(token);
+    engine::Task<> building = BuildToppingsAsync(token);
+    co_await building;
+}
+
+void LastStage::ResetRun() {
+    _isSecondPanelState = false;
+    // The working state of this run; the asset still holds the last run's.
+    RemoveHomeListener();
+    _bundle = nullptr;
+    _bakeButtonCanvas = nullptr;
+    _finalStageView = nullptr;
+    _pizzaDecorSetter.reset();
+    _biteController.reset();
+    _itemDragProxy.reset();
+    _ingredientsViews.clear();
+    _secondIngredientsViews.clear();
+}
+
+void LastStage::WireBackButton() {
+    engine::Ref<LastStage> self(this);
+    _finalStageView->VisualizationView()->BackButton->onClick.AddListener([self] {
+        if (!self || !self->_canClick) return;
+        self->_canClick = false;
+        self->_menuModel->InvokeMenuLoadingFromGameplayStarted();
+        self->_soundService->Play(self->_soundConfig->ButtonClick);
+    });
+}
+
+void LastStage::WireBakeButton(engine::CancellationToken token) {
+    engine::Ref<LastStage> self(this);
     engine::Ref<engine::Button> bake = _bakeButtonCanvas->BakeButton();
     HideObject(bake);
     bake->onClick.AddListener([self, bake, token] {
@@ -114,11 +129,13 @@ engine::Task<> LastStage::InitializePizzaDecorStateAsync(engine::CancellationTok
         RemoveAllListeners(bake);
         self->ShowEndGameAsync(token).Forget();
     });
+}
 
+engine::Task<> LastStage::BuildToppingsAsync(engine::CancellationToken token) {
     _itemDragProxy = std::make_shared<ProxyItemDrag>();
     _itemDragProxy->Initialize({_finalStageView->ScrollView(), _finalStageView->SecondScrollView()});
 
-    _pizzaDecorSetter = std::make_shared<SetPizzaDecor>(pizza->PizzaCollider());
+    _pizzaDecorSetter = std::make_shared<SetPizzaDecor>(_finalStageView->PizzaView()->PizzaCollider());
     _resolver->Inject(*_pizzaDecorSetter);
 
     _ingredientsViews = CreateViews<DragItem>(_bundle->FinalDecorElements, nullptr);
@@ -133,7 +150,7 @@ engine::Task<> LastStage::InitializePizzaDecorStateAsync(engine::CancellationTok
     if (!view || view != _finalStageView) co_return;
 
     view->Scrolling.Add(this, &LastStage::OnIngredientBarScrolling);
-    SetInteractable(bake, true);
+    SetInteractable(_bakeButtonCanvas->BakeButton(), true);
     SetInteractable(_bakeButtonCanvas->NextButton(), true);
 
     SubscribeIngredient();
@@ -201,19 +218,43 @@ engine::Task<> LastStage::ShowSecondIngredientPanelAsync(engine::CancellationTok
     SetHintActions();
 }
 
-engine::Task<> LastStage::ShowEndGameAsync(engine::CancellationToken token) {
+void LastStage::BeginEndGame() {
     _hintServiceProxy->DisableHint();
-    engine::Ref<ViewFinalStage> view = _finalStageView;
-    engine::Ref<Configs::PizzaFinalStageVisualBundle> bundle = _bundle;
-    _biteController =
-        std::make_shared<PizzaBiteController>(_mainCameraView->Value(), bundle->BiteTemplates, view->PizzaTransform());
+    _biteController = std::make_shared<PizzaBiteController>(_mainCameraView->Value(), _bundle->BiteTemplates,
+                                                            _finalStageView->PizzaTransform());
     _resolver->Inject(*_biteController);
-
     engine::Ref<engine::Button> bake = _bakeButtonCanvas->BakeButton();
     RemoveAllListeners(bake);
     HideObject(bake);
     UnsubscribeIngredients();
     UnsubscribeSecondIngredients();
+}
+
+engine::Task<> LastStage::CutAndServeAsync(engine::CancellationToken token, engine::Ref<Views::Background> background) {
+    engine::Ref<LastStage> self(this);
+    engine::Ref<ViewFinalStage> view = _finalStageView;
+    engine::Ref<Configs::PizzaFinalStageVisualBundle> bundle = _bundle;
+    engine::Ref<PizzaTap> pizza = view->PizzaView();
+    _pizzaDecorSetter->SetMaskable();
+    std::function<void()> onShowCut = [self] {
+        if (self) self->_soundService->Play(self->_soundConfig->PizzaCutting);
+    };
+    engine::Task<> cutting = pizza->ShowCutVisualizationAsync(token, bundle->CutDuration, std::move(onShowCut));
+    co_await cutting;
+    if (!self || !view || view != _finalStageView || token.IsCancellationRequested()) co_return;
+
+    if (background) background->ShowEndGameParticle();
+    view->VisualizationView()->EnableCanvas(_mainCameraView->Value().get());
+    SubscribeBites();
+    pizza->EnableTapZone();
+    _gameModel->InvokeStageCompleted(bundle->PizzaType);
+    ShowEndGameUIAsync(token).Forget();
+}
+
+engine::Task<> LastStage::ShowEndGameAsync(engine::CancellationToken token) {
+    BeginEndGame();
+    engine::Ref<ViewFinalStage> view = _finalStageView;
+    engine::Ref<Configs::PizzaFinalStageVisualBundle> bundle = _bundle;
 
     engine::Ref<PizzaTap> pizza = view->PizzaView();
     engine::Ref<Views::Background> background = _backgroundModel->BackgroundView;
@@ -238,20 +279,8 @@ engine::Task<> LastStage::ShowEndGameAsync(engine::CancellationToken token) {
     step = background->MoveToTableAsync(token, bundle->BackgroundMoveDuration);
     co_await step;
 
-    _pizzaDecorSetter->SetMaskable();
-    engine::Ref<LastStage> self(this);
-    std::function<void()> onShowCut = [self] {
-        if (self) self->_soundService->Play(self->_soundConfig->PizzaCutting);
-    };
-    step = pizza->ShowCutVisualizationAsync(token, bundle->CutDuration, std::move(onShowCut));
+    step = CutAndServeAsync(token, background);
     co_await step;
-
-    background->ShowEndGameParticle();
-    view->VisualizationView()->EnableCanvas(_mainCameraView->Value().get());
-    SubscribeBites();
-    pizza->EnableTapZone();
-    _gameModel->InvokeStageCompleted(bundle->PizzaType);
-    ShowEndGameUIAsync(token).Forget();
 }
 
 engine::Task<> LastStage::ShowEndGameUIAsync(engine::CancellationToken token) {

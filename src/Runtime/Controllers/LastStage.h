@@ -121,6 +121,20 @@ public:
     bool IsSecondPanelState() const { return _isSecondPanelState; }
 
 protected:
+    // Forgets the working state of the run before (the asset keeps it until then).
+    void ResetRun();
+    void WireBackButton();
+    // Hides the bake button; its click (while the guard is open) starts ShowEndGameAsync once.
+    void WireBakeButton(engine::CancellationToken token);
+    // The drag proxy, the decor setter on the pizza, both panels' toppings; brings
+    // the first panel in, then makes the toppings live and registers a hint.
+    engine::Task<> BuildToppingsAsync(engine::CancellationToken token);
+    // The end sequence's start: no hints, the bite controller, the bake button
+    // gone, both panels unwired.
+    void BeginEndGame();
+    // Cuts the pizza, then serves it: the backdrop's particles (when given), the
+    // end canvas, bites, the completion report and the delayed end panel.
+    engine::Task<> CutAndServeAsync(engine::CancellationToken token, engine::Ref<Views::Background> background);
     void Subscribe(const std::vector<engine::Ref<DragItem>>& items);
     void Unsubscribe(const engine::Ref<Extesion::IngredientMultitouch>& panel, std::vector<engine::Ref<DragItem>>& items);
     void RemoveToppingHandlers(DragItem& item);

@@ -40,44 +40,13 @@ int StageSauce::ProgressIndex(float progress, int count) {
 }
 
 engine::Task<> StageSauce::OnInitializationAsync(engine::CancellationToken token) {
-    _isInitialized = true;
-    _runReleased = false;
-    _isFinalSkipped = false;
-    _secondPhaseStarted = false;
-    _objectsInDragCount = 0;
-    if (!_cts.IsDisposed()) {
-        _cts.Cancel();
-        _cts.Dispose();
-    }
-    _cts = engine::CancellationTokenSource();
-    _stageView = nullptr;
-    _ingredientsViews.clear();
-    _shadowViews.clear();
-
     engine::Ref<StageSauce> self(this);
-    RemoveHomeListener();
-    _homeListener = _homeButtonView->Button->onClick.AddListener([self] {
-        if (self) self->_soundService->Stop(self->_soundConfig->PanHissingLiquid);
-    });
-    _homeListenerButton = _homeButtonView;
-
-    auto& skipClick = _skipButtonView->Value->onClick;
-    skipClick.RemoveAllListeners();
-    skipClick.AddListener([self] {
+    const bool begun = BeginRun([self] {
         if (!self) return;
         self->SkipToSecondSauceStageAsync(self->_cts.Token()).Forget();
         self->_soundService->Play(self->_soundConfig->ButtonClick);
     });
-
-    if (_backgroundModel->BackgroundView) _backgroundModel->BackgroundView->EnableTopDownBackground();
-    else engine::Debug::LogWarning("The sauce stage found no backdrop: the first stage of the pizza makes it");
-
-    _visualBundle = engine::RefCast<Configs::PizzaVisualBundleSauceStage>(GetVisualBundle());
-    if (!_visualBundle) {
-        FailInitialization("The sauce stage's visual bundle is not a PizzaVisualBundleSauceStage");
-        co_return;
-    }
-    _pizzaSprinkles = &PizzaSprinklesHolder();
+    if (!begun) co_return;
     const std::string kind = engine::TypeRegistry::EnumName(_visualBundle->PizzaType);
 
     const engine::Prefab* pizzaTemplate = nullptr;
@@ -106,6 +75,50 @@ engine::Task<> StageSauce::OnInitializationAsync(engine::CancellationToken token
         co_return;
     }
 
+    const bool shown = co_await ShowIngredientsAsync(token);
+    if (!shown) co_return;
+    WireIngredients();
+}
+
+bool StageSauce::BeginRun(std::function<void()> skipAction) {
+    _isInitialized = true;
+    _runReleased = false;
+    _isFinalSkipped = false;
+    _secondPhaseStarted = false;
+    _objectsInDragCount = 0;
+    if (!_cts.IsDisposed()) {
+        _cts.Cancel();
+        _cts.Dispose();
+    }
+    _cts = engine::CancellationTokenSource();
+    _stageView = nullptr;
+    _ingredientsViews.clear();
+    _shadowViews.clear();
+
+    engine::Ref<StageSauce> self(this);
+    RemoveHomeListener();
+    _homeListener = _homeButtonView->Button->onClick.AddListener([self] {
+        if (self) self->_soundService->Stop(self->_soundConfig->PanHissingLiquid);
+    });
+    _homeListenerButton = _homeButtonView;
+
+    auto& skipClick = _skipButtonView->Value->onClick;
+    skipClick.RemoveAllListeners();
+    skipClick.AddListener(std::move(skipAction));
+
+    if (_backgroundModel->BackgroundView) _backgroundModel->BackgroundView->EnableTopDownBackground();
+    else engine::Debug::LogWarning("The sauce stage found no backdrop: the first stage of the pizza makes it");
+
+    _visualBundle = engine::RefCast<Configs::PizzaVisualBundleSauceStage>(GetVisualBundle());
+    if (!_visualBundle) {
+        FailInitialization("The sauce stage's visual bundle is not a PizzaVisualBundleSauceStage");
+        return false;
+    }
+    _pizzaSprinkles = &PizzaSprinklesHolder();
+    return true;
+}
+
+engine::Task<bool> StageSauce::ShowIngredientsAsync(engine::CancellationToken token) {
     _ingredientsViews = CreateViews<Ingredient>(_visualBundle->IngredientsStageOne, _stageView->transform());
     _shadowViews = CreateViews<Shadow>(_visualBundle->IngredientsShadowsStageOne, _stageView->transform());
     _bowlView->SetIngredientsPositions(_ingredientsViews);
@@ -116,8 +129,10 @@ engine::Task<> StageSauce::OnInitializationAsync(engine::CancellationToken token
     engine::Ref<SauceStageView> view = _stageView;
     engine::Task<> showing = view->ShowStage(token, _visualBundle->DefaultAnimationDuration);
     co_await showing;
-    if (!view || view != _stageView) co_return;
+    co_return view && view == _stageView;
+}
 
+void StageSauce::WireIngredients() {
     auto dragController = _resolver->Resolve<Utils::ItemDragController>();
     _resolver->Inject(_stirrerView.get());
     dragController->SetDraggableObjects(_ingredientsViews);
@@ -208,26 +223,33 @@ void StageSauce::HandleIngredientEndDrag(PointerData eventData, Utils::Draggable
     view->ResetScale();
 }
 
-engine::Task<> StageSauce::HandleObjectDraggedOnShadowAsync(engine::Ref<Ingredient> ingredient,
-                                                            engine::Ref<Shadow> shadow,
-                                                            engine::CancellationToken token) {
+engine::Task<bool> StageSauce::LandIngredientAsync(engine::Ref<Ingredient> ingredient, engine::Ref<Shadow> shadow,
+                                                  engine::CancellationToken token) {
     shadow->SetActive(false);
     SetIngredientsInteractable(false);
     const engine::Vector3 onShadow = shadow->transform()->position();
     engine::Tweener move = ingredient->MoveTo(onShadow.x, onShadow.y);
     co_await Utils::TweenExtensions::AwaitForCompleteWithKilling(move, token);
     engine::Ref<Views::SauceStage::SauceStageBowl> bowl = _bowlView;
-    if (!ingredient || !bowl) co_return;
+    if (!ingredient || !bowl) co_return false;
 
     if (ingredient->NeedToPlayAnimationSound)
         _soundService->PlayById(ingredient->Id, _soundConfig->SauceStageObjectAnimationSounds, false);
     bowl->SetActiveIngredient(ingredient->Id);
+    engine::Task<> landing = ingredient->SetIngredientAsync(token);
+    co_await landing;
+    co_return static_cast<bool>(bowl);
+}
+
+engine::Task<> StageSauce::HandleObjectDraggedOnShadowAsync(engine::Ref<Ingredient> ingredient,
+                                                            engine::Ref<Shadow> shadow,
+                                                            engine::CancellationToken token) {
     const std::string hissing = ingredient->PanHissingId;
     const bool cooking = ingredient->NeedToPlayCookingSound();
     const bool liquid = ingredient->IsLiquidIngredient();
-    engine::Task<> landing = ingredient->SetIngredientAsync(token);
-    co_await landing;
-    if (!bowl) co_return;
+    const bool landed = co_await LandIngredientAsync(ingredient, shadow, token);
+    if (!landed) co_return;
+    engine::Ref<Views::SauceStage::SauceStageBowl> bowl = _bowlView;
 
     if (cooking) {
         engine::Ref<StageSauce> self(this);

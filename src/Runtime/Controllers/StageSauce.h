@@ -34,6 +34,7 @@
 //  - Missing editor data (no pizza for the chosen shape, no mix, sauce or cheese
 //    pictures, a template without its component) logs an error, leaves the stage
 //    without a skip listener and builds nothing more.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,20 @@ public:
     bool IsFinalSkipped() const { return _isFinalSkipped; }
 
 protected:
+    // A fresh run: flags, token, the home button's stop-hissing listener, the
+    // skip button with `skipAction` alone, the backdrop seen from above and the
+    // bundle. False (with an error logged) when the bundle is of another class.
+    bool BeginRun(std::function<void()> skipAction);
+    // Makes the ingredients and outlines, places them and brings the bowl in;
+    // false when the run was replaced meanwhile.
+    engine::Task<bool> ShowIngredientsAsync(engine::CancellationToken token);
+    // Makes the ingredients draggable, the buttons interactable, registers the
+    // ingredients' hints and listens to the ingredients and the stirrer.
+    void WireIngredients();
+    // Hides the outline, moves the ingredient onto it and lets it land in the bowl
+    // (its sound, its picture in the bowl); false when the bowl is gone meanwhile.
+    engine::Task<bool> LandIngredientAsync(engine::Ref<Ingredient> ingredient, engine::Ref<Shadow> shadow,
+                                           engine::CancellationToken token);
     engine::Task<> ChangeToSecondSauceStageAsync(engine::CancellationToken token);
     void InitializeHintIngredientActions();
     void SetActiveShadow(const Ingredient& ingredient, bool state);
@@ -152,10 +167,11 @@ protected:
     Sound::AudioHolder* _pizzaSprinkles = nullptr;
     engine::Ref<Views::SauceStage::SauceStageView> _stageView;
 
+    bool _secondPhaseStarted = false;
+
 private:
     int _objectsInDragCount = 0;
     bool _isFinalSkipped = false;
-    bool _secondPhaseStarted = false;
     bool _runReleased = false;
     engine::Ref<::Views::HomeButton> _homeListenerButton;
     engine::EventHandle _homeListener;

@@ -2,7 +2,7 @@
 // The game's sounds, authored in the editor: one holder per sound, and lists of
 // holders picked by an identifier (ById) where the caller chooses the sound from
 // its own data. Registered as an instance by the menu scope; the gameplay scope
-// reaches it through its parent. WaffleIron and TakingPhoto are played by no code.
+// reaches it through its parent. TakingPhoto is played by no code.
 #include <vector>
 
 #include "Runtime/Sound/AudioHolder.h"

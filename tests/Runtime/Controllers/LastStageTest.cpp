@@ -118,8 +118,15 @@ TEST_P(LastStagePlayTest, TheChildDecoratesFromBothPanelsBakesBitesAndReachesThe
     EXPECT_EQ(driver.logs().Count(engine::LogType::Warning), 0) << "no drag end reported twice to the hints";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pizzas, LastStagePlayTest,
-                         ::testing::ValuesIn(engine::TypeRegistry::EnumValues<Configs::PizzaKind>()),
+// The pizzas' final stage; the ice cream's own (a spoon phase first) has ArcticFinalStageTest.
+std::vector<Configs::PizzaKind> PizzaKinds() {
+    std::vector<Configs::PizzaKind> kinds;
+    for (Configs::PizzaKind kind : engine::TypeRegistry::EnumValues<Configs::PizzaKind>())
+        if (kind != Configs::PizzaKind::Arctic) kinds.push_back(kind);
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pizzas, LastStagePlayTest, ::testing::ValuesIn(PizzaKinds()),
                          [](const ::testing::TestParamInfo<Configs::PizzaKind>& info) {
                              return engine::TypeRegistry::EnumName(info.param);
                          });

@@ -74,13 +74,17 @@ TEST_P(ShellPlaythroughTest, APizzaChosenInTheMenuIsPlayedBySkippingToTheEndAndL
     // Skip every stage of the pizza, waiting for each to take the button.
     int completed = 0;
     gameplay->Container()->Resolve<Models::GameModel>()->StageCompleted.Add([&](PizzaKind) { ++completed; });
+    auto& skip = *menu->_skipButtonView->Value;
     for (int stage = 0; stage < static_cast<int>(pizza->Stages.size()); ++stage) {
         if (auto* last = dynamic_cast<Controllers::LastStage*>(pizza->Stages[stage].get())) {
-            // The final stage has no skip: the next button, then the bake button.
+            // The final stage: the next button, then the bake button (the ice
+            // cream's spoon phase before them takes the skip).
             auto live = [last] {
                 const auto& items = last->IsSecondPanelState() ? last->SecondIngredientsViews() : last->IngredientsViews();
                 return !items.empty() && items.front()->CanDrag();
             };
+            driver.RunUntil([&] { return live() || skip.IsInteractable(); }, 300, "the first panel or a skip");
+            if (!live() && skip.IsInteractable()) touch.Tap(ScreenCentre(skip));
             ASSERT_TRUE(driver.RunUntil(live, 300, "the first panel"));
             touch.Tap(Content::FinalStage::NextButtonScreen);
             ASSERT_TRUE(driver.RunUntil([&] { return last->IsSecondPanelState() && live(); }, 300, "the second panel"));
@@ -90,7 +94,6 @@ TEST_P(ShellPlaythroughTest, APizzaChosenInTheMenuIsPlayedBySkippingToTheEndAndL
         }
         // A stage may take the skip more than once (the sauce stage skips to its
         // spoon first): skip whenever the button can be pressed, until it completes.
-        auto& skip = *menu->_skipButtonView->Value;
         auto choiceAsked = [] {
             for (auto* panel : engine::Object::FindObjectsOfType<Views::DoughStage::PizzaSelectionPanel>())
                 if (panel->IsShown() && panel->_fade->alpha >= 1.0f &&

@@ -25,6 +25,8 @@
 #include "Runtime/Views/FinalStage/VisualizationViewFinalStage.h"
 #include "Runtime/Views/FinalStage/Waffle.h"
 #include "Runtime/Views/IngredientMultitouch.h"
+#include "Runtime/Views/SauceStage/SauceStageBowl.h"
+#include "Runtime/Views/SauceStage/SauceStageSpoon.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Event.h"
 #include "engine/async/Task.h"
@@ -52,6 +54,9 @@ public:
     const engine::Ref<VisualizationViewFinalStage>& VisualizationView() const { return _visualizationView; }
     const engine::Ref<PizzaTap>& PizzaView() const { return _currentPizza; }
     const engine::Ref<Waffle>& WaffleView() const { return _waffleView; }
+    // The ice cream's bowl and spoon (empty in the pizzas' view).
+    const engine::Ref<SauceStage::SauceStageBowl>& BowlView() const { return _bowlView; }
+    const engine::Ref<SauceStage::SauceStageSpoon>& SpoonView() const { return _spoonView; }
 
     // Put the buttons into the first / the second panel (see the top of this file).
     void SetIngredientsPositions(const std::vector<engine::Ref<DragItem>>& items);
@@ -121,6 +126,8 @@ protected:
     static engine::Task<> AwaitMove(engine::Tween tween, engine::CancellationToken token);
 
     engine::Vector3 _defaultPizzaPosition;
+    engine::Ref<SauceStage::SauceStageBowl> _bowlView;
+    engine::Ref<SauceStage::SauceStageSpoon> _spoonView;
     engine::Ref<PizzaTap> _currentPizza;
     engine::Ref<Waffle> _waffleView;
 };

@@ -1,5 +1,6 @@
 #include "Runtime/Views/SauceStage/SauceStageSpoon.h"
 
+#include "Runtime/Utils/FingerFollow.h"
 #include "Runtime/Utils/TweenExtensions.h"
 #include "engine/core/Time.h"
 #include "engine/di/IObjectResolver.h"
@@ -29,10 +30,7 @@ void SauceStageSpoon::OnDisable() {
 }
 
 void SauceStageSpoon::OnBeginDrag(engine::PointerEventData& eventData) {
-    const Vector3 finger =
-        _mainCamera->Value()->ScreenToWorldPoint(Vector3(eventData.position.x, eventData.position.y, 0.0f));
-    const Vector3 position = transform()->position();
-    _offset = Vector2(position.x - finger.x, position.y - finger.y);
+    _offset = Utils::FingerFollow::GrabOffset(*_mainCamera->Value(), eventData.position, transform()->position());
     _hintServiceProxy->ItemDragStart();
     _eventData = eventData.shared_from_this();
     SpoonDraggedStateChanged.Invoke(false);
@@ -47,13 +45,8 @@ void SauceStageSpoon::OnEndDrag(engine::PointerEventData&) {
 
 void SauceStageSpoon::Update() {
     if (!_eventData) return;
-    const Vector2& screen = _eventData->position;
-    const Vector3 finger = _mainCamera->Value()->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f));
-    const float t = engine::Mathf::Clamp01(_visualConfig->DragSpeed * engine::Time::deltaTime);
-    const Vector3 position = transform()->position();
-    const float x = position.x + (finger.x + _offset.x - position.x) * t;
-    const float y = position.y + (finger.y + _offset.y - position.y) * t;
-    transform()->SetPosition(Vector3(x, y, -1.0f));
+    transform()->SetPosition(Utils::FingerFollow::Step(*_mainCamera->Value(), _eventData->position, _offset,
+                                                       transform()->position(), _visualConfig->DragSpeed));
     CheckCollision();
 }
 
