@@ -1,5 +1,7 @@
 #include "engine/scene/FrameHooks.h"
 
+#include <memory>
+
 #include <vector>
 
 namespace engine {
@@ -7,7 +9,7 @@ namespace {
 struct Entry {
     int id;
     FramePhase phase;
-    FrameHooks::Hook hook;
+    std::shared_ptr<const FrameHooks::Hook> hook;
 };
 std::vector<Entry>& Entries() {
     // Never destroyed: see Application::Shutdown.
@@ -19,7 +21,7 @@ int nextId = 1;
 
 int FrameHooks::Add(FramePhase phase, Hook hook) {
     int id = nextId++;
-    Entries().push_back(Entry{id, phase, std::move(hook)});
+    Entries().push_back(Entry{id, phase, std::make_shared<const Hook>(std::move(hook))});
     return id;
 }
 
@@ -28,10 +30,17 @@ void FrameHooks::Remove(int id) {
 }
 
 void FrameHooks::Run(FramePhase phase) {
-    std::vector<FrameHooks::Hook> hooks;
+    // The phase's hooks as they stand when it starts (one removed meanwhile still
+    // runs, one added waits for the next frame), in a list kept between frames so
+    // a frame allocates nothing; a nested run gets a list of its own.
+    static std::vector<std::shared_ptr<const Hook>>& spare = *new std::vector<std::shared_ptr<const Hook>>();
+    std::vector<std::shared_ptr<const Hook>> hooks = std::move(spare);
+    hooks.clear();
     for (auto& e : Entries())
         if (e.phase == phase) hooks.push_back(e.hook);
-    for (auto& hook : hooks) hook();
+    for (auto& hook : hooks) (*hook)();
+    hooks.clear();
+    spare = std::move(hooks);
 }
 
 }  // namespace engine

@@ -20,6 +20,10 @@ namespace {
 struct CanvasRegistry {
     std::vector<Ref<Canvas>> enabled;  // in enable order
     int nextRenderOrder = 0;
+    // Kept between passes so a frame's pass allocates nothing (a nested pass gets
+    // empty ones).
+    std::vector<Ref<Canvas>> roots;
+    std::vector<RichTextLabel*> labels;
 };
 
 CanvasRegistry& Registry() {
@@ -54,7 +58,7 @@ void Canvas::OnDisable() {
     std::erase_if(Registry().enabled, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return (transform() ? GameObject::As<RectTransform>(*transform()) : nullptr); }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
@@ -146,9 +150,11 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    auto canvases = Registry().enabled;
-    std::vector<Ref<Canvas>> roots;
-    for (auto& canvas : canvases)
+    auto& registry = Registry();
+    std::vector<Ref<Canvas>> roots = std::move(registry.roots);
+    std::vector<RichTextLabel*> labels = std::move(registry.labels);
+    roots.clear();
+    for (auto& canvas : registry.enabled)
         if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
     for (auto& canvas : roots)
         if (canvas) canvas->UpdateRootRect();
@@ -156,9 +162,17 @@ void Canvas::ForceUpdateCanvases() {
         if (canvas) LayoutRebuilder::RebuildLayoutsUnder(canvas->rectTransform());
     for (auto& canvas : roots) {
         if (!canvas) continue;
-        for (RichTextLabel* label : canvas->GetComponentsInChildren<RichTextLabel>())
+        labels.clear();
+        canvas->gameObject()->Walk(false, [&](const GameObject& go) {
+            go.AppendComponents(labels);
+            return true;
+        });
+        for (RichTextLabel* label : labels)
             if (label->havePropertiesChanged()) label->ForceMeshUpdate();
     }
+    roots.clear();  // holds no handles between frames
+    registry.roots = std::move(roots);
+    registry.labels = std::move(labels);
 }
 
 }  // namespace engine

@@ -13,13 +13,16 @@ std::vector<T*> ActiveComponents(const GameObject& go) {
     std::vector<T*> found;
     if (!go.activeInHierarchy()) return found;
     for (auto& c : go.components())
-        if (T* t = dynamic_cast<T*>(c.get()); t && ExecuteEvents::ShouldSendToComponent(*c)) found.push_back(t);
+        if (T* t = GameObject::As<T>(*c); t && ExecuteEvents::ShouldSendToComponent(*c)) found.push_back(t);
     return found;
 }
 
 template <class T>
 bool HasActive(const GameObject& go) {
-    return !ActiveComponents<T>(go).empty();
+    if (!go.activeInHierarchy()) return false;
+    for (auto& c : go.components())
+        if (GameObject::As<T>(*c) && ExecuteEvents::ShouldSendToComponent(*c)) return true;
+    return false;
 }
 
 }  // namespace engine::ui_detail
