@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/SpareList.h"
+
 namespace engine {
 namespace {
 struct Entry {
@@ -30,17 +32,13 @@ void FrameHooks::Remove(int id) {
 }
 
 void FrameHooks::Run(FramePhase phase) {
-    // The phase's hooks as they stand when it starts (one removed meanwhile still
-    // runs, one added waits for the next frame), in a list kept between frames so
-    // a frame allocates nothing; a nested run gets a list of its own.
+    // The phase's hooks as they stand when it starts: one removed meanwhile still
+    // runs, one added waits for the next frame.
     static std::vector<std::shared_ptr<const Hook>>& spare = *new std::vector<std::shared_ptr<const Hook>>();
-    std::vector<std::shared_ptr<const Hook>> hooks = std::move(spare);
-    hooks.clear();
+    SpareList hooks(spare);
     for (auto& e : Entries())
-        if (e.phase == phase) hooks.push_back(e.hook);
-    for (auto& hook : hooks) (*hook)();
-    hooks.clear();
-    spare = std::move(hooks);
+        if (e.phase == phase) hooks->push_back(e.hook);
+    for (auto& hook : *hooks) (*hook)();
 }
 
 }  // namespace engine

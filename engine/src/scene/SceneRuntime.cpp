@@ -341,6 +341,7 @@ void SceneRuntime::DeliverLoads() {
     auto finished = std::move(finishedOperations);
     finishedOperations.clear();
     for (auto& operation : finished) operation->Finish();
+    if (loads_.empty()) return;  // an empty deque allocates
     std::deque<PendingLoad> batch;
     batch.swap(loads_);
     for (auto& load : batch) {

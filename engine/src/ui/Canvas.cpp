@@ -1,3 +1,4 @@
+#include "engine/core/SpareList.h"
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
@@ -20,10 +21,8 @@ namespace {
 struct CanvasRegistry {
     std::vector<Ref<Canvas>> enabled;  // in enable order
     int nextRenderOrder = 0;
-    // Kept between passes so a frame's pass allocates nothing (a nested pass gets
-    // empty ones).
-    std::vector<Ref<Canvas>> roots;
-    std::vector<RichTextLabel*> labels;
+    std::vector<Ref<Canvas>> spareRoots;  // for ForceUpdateCanvases
+    std::vector<RichTextLabel*> spareLabels;
 };
 
 CanvasRegistry& Registry() {
@@ -151,28 +150,24 @@ void Canvas::UpdateRootRect() {
 
 void Canvas::ForceUpdateCanvases() {
     auto& registry = Registry();
-    std::vector<Ref<Canvas>> roots = std::move(registry.roots);
-    std::vector<RichTextLabel*> labels = std::move(registry.labels);
-    roots.clear();
+    SpareList roots(registry.spareRoots);
+    SpareList labels(registry.spareLabels);
     for (auto& canvas : registry.enabled)
-        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
-    for (auto& canvas : roots)
+        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots->push_back(canvas);
+    for (auto& canvas : *roots)
         if (canvas) canvas->UpdateRootRect();
-    for (auto& canvas : roots)
+    for (auto& canvas : *roots)
         if (canvas) LayoutRebuilder::RebuildLayoutsUnder(canvas->rectTransform());
-    for (auto& canvas : roots) {
+    for (auto& canvas : *roots) {
         if (!canvas) continue;
-        labels.clear();
+        labels->clear();
         canvas->gameObject()->Walk(false, [&](const GameObject& go) {
-            go.AppendComponents(labels);
+            go.AppendComponents(*labels);
             return true;
         });
-        for (RichTextLabel* label : labels)
+        for (RichTextLabel* label : *labels)
             if (label->havePropertiesChanged()) label->ForceMeshUpdate();
     }
-    roots.clear();  // holds no handles between frames
-    registry.roots = std::move(roots);
-    registry.labels = std::move(labels);
 }
 
 }  // namespace engine
