@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <new>
 #include <vector>
@@ -44,6 +45,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Seconds of CPU the main thread has used: frame times on a shared machine are
+// what the game costs, not what the other programs take from it.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 struct FrameSample {
     double microseconds;
     long long allocations;
@@ -54,9 +63,10 @@ struct PlanRun {
     bool ok = false;
     int games = 0;
     double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;
     double gameSeconds = 0.0;
     int frames = 0;
-    std::vector<FrameSample> gameplayFrames;  // frame to frame, while a pizza is played
+    std::vector<FrameSample> gameplayFrames;  // frame to frame (CPU time), while a pizza is played
     std::vector<std::size_t> heapAtGameStart;  // bytes in use as each game's scene loads
 };
 
@@ -69,14 +79,13 @@ PlanRun PlayPlan(int rounds) {
     PlanRun run;
     run.gameplayFrames.reserve(static_cast<std::size_t>(40000 * rounds));
     run.heapAtGameStart.reserve(static_cast<std::size_t>(12 * rounds));
-    Clock::time_point last = Clock::now();
+    double last = ThreadSeconds();
     long long lastAllocations = allocations.load();
     const int frameHook = engine::FrameHooks::Add(engine::FramePhase::Render, [&] {
-        const Clock::time_point now = Clock::now();
+        const double now = ThreadSeconds();
         const long long count = allocations.load();
         if (engine::SceneManager::GetSceneByName(PizzaGame::Menu::SceneNames::PizzaGameplay).isLoaded())
-            run.gameplayFrames.push_back({std::chrono::duration<double, std::micro>(now - last).count(),
-                                          count - lastAllocations});
+            run.gameplayFrames.push_back({(now - last) * 1e6, count - lastAllocations});
         last = now;
         lastAllocations = count;
     });
@@ -91,7 +100,9 @@ PlanRun PlayPlan(int rounds) {
     options.maxSeconds = 1000.0f * static_cast<float>(rounds);
     std::FILE* transcript = std::fopen("/dev/null", "w");
     const Clock::time_point started = Clock::now();
+    const double startedCpu = ThreadSeconds();
     runner::RunResult result = runner::RunGame(options, transcript);
+    run.cpuSeconds = ThreadSeconds() - startedCpu;
     run.wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::fclose(transcript);
     engine::FrameHooks::Remove(frameHook);
@@ -119,6 +130,7 @@ void Report(benchmark::State& state, const PlanRun& run) {
     state.counters["frames"] = run.frames;
     state.counters["game_s"] = run.gameSeconds;
     state.counters["realtime_x"] = run.gameSeconds / run.wallSeconds;
+    state.counters["realtime_x_cpu"] = run.gameSeconds / run.cpuSeconds;
     std::vector<double> micros, allocs;
     for (const FrameSample& f : run.gameplayFrames) {
         micros.push_back(f.microseconds);
