@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "LayoutComponents.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 
