@@ -1,12 +1,14 @@
 #pragma once
 // What the simulated child sees: scene objects that are shown, and where on the
 // screen they are (pixels, origin bottom-left). It never calls into the game.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 
 namespace runner::Eyes {
@@ -19,10 +21,24 @@ bool OnScreen(const engine::Vector2& point, float margin = 40.0f);
 // A button the child can press: shown, interactable and on the screen.
 bool CanPress(const engine::Button* button);
 
-// Every shown component of type T in the loaded scenes, in scene order.
+// Every shown component of type T in the loaded scenes, in scene order. The
+// scenes are walked again only once their structure changed since the last look
+// for T, which the child and the watcher do many times a frame.
 template <class T>
 std::vector<T*> Shown() {
-    return engine::Object::FindObjectsOfType<T>(false);
+    struct Seen {
+        std::uint64_t version = 0;
+        bool valid = false;
+        std::vector<T*> found;
+    };
+    static Seen seen;
+    const std::uint64_t version = engine::SceneManager::structureVersion();
+    if (!seen.valid || seen.version != version) {
+        seen.found = engine::Object::FindObjectsOfType<T>(false);
+        seen.version = version;
+        seen.valid = true;
+    }
+    return seen.found;
 }
 
 }  // namespace runner::Eyes

@@ -42,9 +42,12 @@ std::optional<std::vector<PlayStep>> MakePlan(const RunnerOptions& options, std:
         // Mostly "next"; once "repeat" and once "back to the menu", so that every
         // button of the end panel is pressed.
         const int count = static_cast<int>(configs.size());
-        for (int i = 0; i < count; ++i) {
-            if (i == 2) plan.push_back({i, EndChoice::Repeat});
-            plan.push_back({i, i == count / 2 + 1 ? EndChoice::Menu : EndChoice::Next});
+        for (int round = 0; round < options.rounds; ++round) {
+            for (int i = 0; i < count; ++i) {
+                if (i == 2) plan.push_back({i, EndChoice::Repeat});
+                plan.push_back({i, i == count / 2 + 1 ? EndChoice::Menu : EndChoice::Next});
+            }
+            plan.back().after = EndChoice::Menu;  // the next round starts from the menu
         }
         return plan;
     }

@@ -14,6 +14,9 @@ struct RunnerOptions {
     bool verbose = false;              // every log line and sound, not only the story
     bool realtime = false;             // one frame per 1/60 s of wall time
     bool help = false;
+    // How many times the --all plan is played in a row, back in the menu between
+    // rounds (the benchmarks' soak; not on the command line).
+    int rounds = 1;
 };
 
 // Parses the arguments after the program name; on a bad argument returns the

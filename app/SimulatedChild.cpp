@@ -366,8 +366,9 @@ Task<> SimulatedChild::TapAsync(Vector2 point, CancellationToken token) {
     co_await FramesAsync(2, token);
 }
 
+// The frame wait itself, not a coroutine around it: the child waits every frame.
 Task<> SimulatedChild::FramesAsync(int frames, CancellationToken token) {
-    co_await DelayFrame(frames, PlayerLoopTiming::Update, token);
+    return DelayFrame(frames, PlayerLoopTiming::Update, token);
 }
 
 Task<> SimulatedChild::WaitForAsync(std::function<bool()> condition, float seconds, std::string what,

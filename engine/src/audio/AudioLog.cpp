@@ -34,6 +34,10 @@ const char* ToString(AudioEventKind kind) {
 
 void AudioLog::Record(AudioEvent event) {
     auto& state = State();
+    // The oldest half goes once the log holds two windows: each event is moved
+    // once on average, and the log never holds fewer than a window.
+    if (state.events.size() >= 2 * kWindow)
+        state.events.erase(state.events.begin(), state.events.end() - static_cast<std::ptrdiff_t>(kWindow) + 1);
     state.events.push_back(std::move(event));
     state.recorded.Invoke(state.events.back());
 }

@@ -1,3 +1,4 @@
+#include "engine/core/SpareList.h"
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
@@ -99,10 +100,11 @@ void AudioSource::Advance(float delta) {
 }
 
 void AudioSource::AdvanceAll(float unscaledDelta) {
-    std::vector<std::shared_ptr<ObjectLife>> lives;
+    static std::vector<std::shared_ptr<ObjectLife>>& spare = *new std::vector<std::shared_ptr<ObjectLife>>();
+    SpareList lives(spare);
     for (AudioSource* source : Sources())
-        if (source->playing_) lives.push_back(source->Life());
-    for (auto& life : lives)
+        if (source->playing_) lives->push_back(source->Life());
+    for (auto& life : *lives)
         if (life->object) static_cast<AudioSource*>(static_cast<Component*>(life->object))->Advance(unscaledDelta);
 }
 

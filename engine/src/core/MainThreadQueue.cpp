@@ -36,11 +36,11 @@ void MainThreadQueue::Post(std::function<void()> work) {
 
 void MainThreadQueue::Drain() {
     auto& state = State();
+    std::unique_lock lock(state.mutex);
+    if (state.work.empty()) return;  // a new deque allocates even empty: none on an idle frame
     std::deque<std::function<void()>> batch;
-    {
-        std::lock_guard lock(state.mutex);
-        batch.swap(state.work);
-    }
+    batch.swap(state.work);
+    lock.unlock();
     for (auto& work : batch) work();
 }
 

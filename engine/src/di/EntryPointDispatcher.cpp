@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Container.h"
+#include "engine/core/SpareList.h"
 #include "engine/core/RuntimeReset.h"
 #include "engine/scene/FrameHooks.h"
 
@@ -37,8 +38,10 @@ void InstallHooks() {
 template <class Call>
 void ForEachContainer(Call call) {
     // Over a snapshot: a tick may start or dispose containers.
-    std::vector<Ticked> snapshot = Containers();
-    for (const Ticked& entry : snapshot)
+    static std::vector<Ticked>& spare = *new std::vector<Ticked>();
+    SpareList snapshot(spare);
+    snapshot->assign(Containers().begin(), Containers().end());
+    for (const Ticked& entry : *snapshot)
         if (auto container = entry.container.lock()) call(*container);
 }
 

@@ -31,7 +31,7 @@ void SendMouseMessage(GameObject* target, void (IMouseHandler::*message)()) {
     std::vector<IMouseHandler*> handlers;
     std::vector<std::shared_ptr<ObjectLife>> lives;
     for (auto& c : target->components()) {
-        auto* handler = dynamic_cast<IMouseHandler*>(c.get());
+        auto* handler = GameObject::As<IMouseHandler>(*c);
         if (!handler || !ExecuteEvents::ShouldSendToComponent(*c)) continue;
         handlers.push_back(handler);
         lives.push_back(c->Life());
@@ -59,7 +59,7 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 // ---- ExecuteEvents and PointerEventData --------------------------------------
 
 bool ExecuteEvents::ShouldSendToComponent(const Component& component) {
-    if (auto* behaviour = dynamic_cast<const Behaviour*>(&component)) return behaviour->isActiveAndEnabled();
+    if (auto* behaviour = GameObject::As<const Behaviour>(component)) return behaviour->isActiveAndEnabled();
     return true;
 }
 

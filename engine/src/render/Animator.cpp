@@ -1,3 +1,4 @@
+#include "engine/core/SpareList.h"
 #include "engine/render/Animator.h"
 
 #include <algorithm>
@@ -268,11 +269,12 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layerInde
 void Animator::Update(float deltaTime) { Step(deltaTime); }
 
 void Animator::AdvanceAll() {
-    std::vector<std::shared_ptr<ObjectLife>> lives;
+    static std::vector<std::shared_ptr<ObjectLife>>& spare = *new std::vector<std::shared_ptr<ObjectLife>>();
+    SpareList lives(spare);
     for (Animator* animator : Animators())
         if (animator->isActiveAndEnabled() && animator->isInitialized() && animator->enteredFrame_ != Time::frameCount)
-            lives.push_back(animator->Life());
-    for (auto& life : lives) {
+            lives->push_back(animator->Life());
+    for (auto& life : *lives) {
         auto* animator = dynamic_cast<Animator*>(life->object);
         if (!animator || !animator->isActiveAndEnabled() || animator->enteredFrame_ == Time::frameCount) continue;
         animator->Step(animator->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime

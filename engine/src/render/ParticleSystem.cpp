@@ -1,3 +1,4 @@
+#include "engine/core/SpareList.h"
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
@@ -138,10 +139,11 @@ void ParticleSystem::Advance(float deltaTime) {
 }
 
 void ParticleSystem::AdvanceAll(float deltaTime) {
-    std::vector<std::shared_ptr<ObjectLife>> lives;
+    static std::vector<std::shared_ptr<ObjectLife>>& spare = *new std::vector<std::shared_ptr<ObjectLife>>();
+    SpareList lives(spare);
     for (ParticleSystem* system : Systems())
-        if (system->isActiveAndEnabled()) lives.push_back(system->Life());
-    for (auto& life : lives)
+        if (system->isActiveAndEnabled()) lives->push_back(system->Life());
+    for (auto& life : *lives)
         if (auto* system = dynamic_cast<ParticleSystem*>(life->object)) system->Advance(deltaTime);
 }
 

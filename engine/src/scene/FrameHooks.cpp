@@ -1,13 +1,17 @@
 #include "engine/scene/FrameHooks.h"
 
+#include <memory>
+
 #include <vector>
+
+#include "engine/core/SpareList.h"
 
 namespace engine {
 namespace {
 struct Entry {
     int id;
     FramePhase phase;
-    FrameHooks::Hook hook;
+    std::shared_ptr<const FrameHooks::Hook> hook;
 };
 std::vector<Entry>& Entries() {
     // Never destroyed: see Application::Shutdown.
@@ -19,7 +23,7 @@ int nextId = 1;
 
 int FrameHooks::Add(FramePhase phase, Hook hook) {
     int id = nextId++;
-    Entries().push_back(Entry{id, phase, std::move(hook)});
+    Entries().push_back(Entry{id, phase, std::make_shared<const Hook>(std::move(hook))});
     return id;
 }
 
@@ -28,10 +32,13 @@ void FrameHooks::Remove(int id) {
 }
 
 void FrameHooks::Run(FramePhase phase) {
-    std::vector<FrameHooks::Hook> hooks;
+    // The phase's hooks as they stand when it starts: one removed meanwhile still
+    // runs, one added waits for the next frame.
+    static std::vector<std::shared_ptr<const Hook>>& spare = *new std::vector<std::shared_ptr<const Hook>>();
+    SpareList hooks(spare);
     for (auto& e : Entries())
-        if (e.phase == phase) hooks.push_back(e.hook);
-    for (auto& hook : hooks) hook();
+        if (e.phase == phase) hooks->push_back(e.hook);
+    for (auto& hook : *hooks) (*hook)();
 }
 
 }  // namespace engine

@@ -30,17 +30,37 @@ GameObject* GameObject::Create(std::string name, Transform* parent, const Transf
 }
 
 GameObject* GameObject::Find(const std::string& name) {
-    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-        for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) {
-            GameObject* found = nullptr;
-            root->Walk(false, [&](const GameObject& go) {
-                if (go.name == name) found = const_cast<GameObject*>(&go);
-                return found == nullptr;
-            });
-            if (found) return found;
-        }
+    const GameObject* found = nullptr;
+    WalkLoaded(false, [&](const GameObject& go) {
+        if (go.name == name) found = &go;
+        return found == nullptr;
+    });
+    return const_cast<GameObject*>(found);
+}
+
+// An object reached from an active parent is active when its own flag is set, so
+// the walk checks the whole chain only once, at its start.
+namespace {
+bool WalkActive(const GameObject& go, bool includeInactive, bool (*visitor)(void*, const GameObject&), void* visit) {
+    if (!visitor(visit, go)) return false;
+    for (const Transform* child : go.transform()->children()) {
+        const GameObject& childObject = *child->gameObject();
+        if (!includeInactive && !childObject.activeSelf()) continue;
+        if (!WalkActive(childObject, includeInactive, visitor, visit)) return false;
     }
-    return nullptr;
+    return true;
+}
+}  // namespace
+
+bool GameObject::WalkTree(bool includeInactive, Visitor visitor, void* visit) const {
+    if (!includeInactive && !activeInHierarchy()) return true;
+    return WalkActive(*this, includeInactive, visitor, visit);
+}
+
+void GameObject::WalkScenes(bool includeInactive, Visitor visitor, void* visit) {
+    for (const auto& scene : SceneRuntime::Get().scenes)
+        for (const GameObject* root : scene->roots)
+            if ((includeInactive || root->activeSelf_) && !WalkActive(*root, includeInactive, visitor, visit)) return;
 }
 
 Scene GameObject::scene() const { return Scene(sceneHandle_); }

@@ -77,6 +77,8 @@ Scene SceneManager::GetSceneByName(const std::string& name) {
     return scene ? Scene(scene->handle) : Scene();
 }
 
+std::uint64_t SceneManager::structureVersion() { return SceneRuntime::Get().structureVersion; }
+
 int SceneManager::sceneCount() { return static_cast<int>(SceneRuntime::Get().scenes.size()); }
 
 Scene SceneManager::GetSceneAt(int index) {

@@ -64,6 +64,7 @@ void SceneRuntime::Reset() {
     activeScene = 0;
     buildingScene = 0;
     deferDepth_ = 0;
+    ++structureVersion;
     iteratingBehaviours_ = false;
 }
 
@@ -77,6 +78,7 @@ GameObject* SceneRuntime::NewGameObject(std::string name, Transform* parent, std
     go->transform_ = transform.get();
     transform->gameObject_ = go;
     transform->name = go->name;
+    transform->typeSlot_ = TypeSlot(*transform);
     go->components_.push_back(std::move(transform));
     go->sceneHandle_ = parent ? parent->gameObject()->sceneHandle_ : TargetSceneHandle();
     if (parent) {
@@ -86,7 +88,12 @@ GameObject* SceneRuntime::NewGameObject(std::string name, Transform* parent, std
         scene->roots.push_back(go);
     }
     if (deferDepth_ > 0) deferredCreated_.push_back(go);
+    ++structureVersion;
     return go;
+}
+
+int SceneRuntime::TypeSlot(const Component& component) {
+    return typeSlots_.try_emplace(std::type_index(typeid(component)), static_cast<int>(typeSlots_.size())).first->second;
 }
 
 void SceneRuntime::Attach(GameObject& go, std::unique_ptr<Component> component) {
@@ -97,7 +104,9 @@ void SceneRuntime::Attach(GameObject& go, std::unique_ptr<Component> component) 
         (void)transform;
         throw InvalidOperationException("A game object has exactly one Transform");
     }
+    raw->typeSlot_ = TypeSlot(*raw);
     go.components_.push_back(std::move(component));
+    ++structureVersion;
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (!behaviour) return;
     behaviours_.push_back(behaviour);
@@ -160,6 +169,7 @@ void SceneRuntime::SetActive(GameObject& go, bool active) {
     if (go.activeSelf_ == active) return;
     bool wasActive = go.activeInHierarchy();
     go.activeSelf_ = active;
+    ++structureVersion;
     bool nowActive = go.activeInHierarchy();
     if (!wasActive && nowActive) ActivateTree(go, false);
     if (wasActive && !nowActive) DeactivateTree(go);
@@ -246,6 +256,7 @@ void SceneRuntime::DestroyComponentNow(Component& component) {
     if (it == list.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    ++structureVersion;
     owned->Life()->lastName = owned->name;
     owned->Life()->object = nullptr;
 }
@@ -261,9 +272,11 @@ void SceneRuntime::Delete(GameObject& go) {
     go.Life()->object = nullptr;
     std::erase(deferredCreated_, &go);
     objects_.erase(&go);
+    ++structureVersion;
 }
 
 void SceneRuntime::DetachFromParentOrScene(GameObject& go) {
+    ++structureVersion;
     Transform* t = go.transform_;
     if (t->parent_) {
         std::erase(t->parent_->children_, t);
@@ -285,6 +298,7 @@ void SceneRuntime::Reparent(Transform& child, Transform* parent) {
     bool wasActive = go.activeInHierarchy();
     DetachFromParentOrScene(go);
     child.parent_ = parent;
+    ++structureVersion;
     if (parent) {
         parent->children_.push_back(&child);
         MoveToScene(go, parent->gameObject()->sceneHandle_);
@@ -300,6 +314,7 @@ void SceneRuntime::MoveToScene(GameObject& go, int handle) {
     std::vector<GameObject*> subtree;
     CollectSubtree(go, subtree);
     for (GameObject* g : subtree) g->sceneHandle_ = handle;
+    ++structureVersion;
 }
 
 void SceneRuntime::DontDestroyOnLoad(GameObject& go) {
@@ -312,6 +327,7 @@ void SceneRuntime::DontDestroyOnLoad(GameObject& go) {
         scene->loaded = true;
         ddol = scene.get();
         scenes.push_back(std::move(scene));
+        ++structureVersion;
     }
     if (root.sceneHandle_ == kDontDestroyOnLoadHandle) return;
     DetachFromParentOrScene(root);
@@ -325,6 +341,7 @@ void SceneRuntime::DeliverLoads() {
     auto finished = std::move(finishedOperations);
     finishedOperations.clear();
     for (auto& operation : finished) operation->Finish();
+    if (loads_.empty()) return;  // an empty deque allocates
     std::deque<PendingLoad> batch;
     batch.swap(loads_);
     for (auto& load : batch) {
@@ -403,6 +420,7 @@ void SceneRuntime::ProcessUnloads() {
             scene->loaded = false;
             SceneManager::sceneUnloaded.Invoke(Scene(handle));
             std::erase_if(scenes, [&](auto& s) { return s->handle == handle; });
+            ++structureVersion;
             if (activeScene == handle) {
                 activeScene = 0;
                 for (auto& s : scenes)
@@ -457,6 +475,7 @@ int SceneRuntime::TargetSceneHandle() {
         scene->loaded = true;
         activeScene = scene->handle;
         scenes.push_back(std::move(scene));
+        ++structureVersion;
     }
     return activeScene;
 }
@@ -478,6 +497,7 @@ Scene SceneRuntime::BuildScene(const std::string& name, LoadSceneMode mode) {
     data->loaded = true;
     int handle = data->handle;
     scenes.push_back(std::move(data));
+    ++structureVersion;
     if (mode == LoadSceneMode::Single || activeScene == 0) activeScene = handle;
 
     int previousBuilding = buildingScene;

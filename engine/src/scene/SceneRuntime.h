@@ -2,9 +2,11 @@
 // The scene layer's state: scenes, the objects they own, the behaviours in
 // creation order and the queues of the frame (starts, destroys, unloads).
 // Private to engine/src/scene.
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -80,6 +82,7 @@ public:
     int buildingScene = 0;
     std::unordered_map<std::string, SceneManager::Builder> builders;
     std::vector<std::shared_ptr<AsyncOperation>> finishedOperations;
+    std::uint64_t structureVersion = 0;  // SceneManager::structureVersion
 
 private:
     void Wake(GameObject& go);
@@ -96,7 +99,11 @@ private:
     template <class F> void UpdateStarted(F&& f);
     template <class F> void BroadcastLive(F&& f);
 
+    // The slot of the component's concrete type (GameObject::As); kept across resets.
+    int TypeSlot(const Component& component);
+
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<std::type_index, int> typeSlots_;
     std::vector<Behaviour*> behaviours_;  // creation order; null for removed
     std::vector<std::shared_ptr<ObjectLife>> startQueue_;
     std::vector<std::shared_ptr<ObjectLife>> destroyQueue_;

@@ -127,6 +127,7 @@ template <class T>
 static void MoveTo(std::vector<T*>& list, T* item, int index) {
     auto it = std::find(list.begin(), list.end(), item);
     if (it == list.end()) return;
+    ++SceneRuntime::Get().structureVersion;
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, item);

@@ -1,3 +1,4 @@
+#include "engine/core/SpareList.h"
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
@@ -20,6 +21,8 @@ namespace {
 struct CanvasRegistry {
     std::vector<Ref<Canvas>> enabled;  // in enable order
     int nextRenderOrder = 0;
+    std::vector<Ref<Canvas>> spareRoots;  // for ForceUpdateCanvases
+    std::vector<RichTextLabel*> spareLabels;
 };
 
 CanvasRegistry& Registry() {
@@ -54,7 +57,7 @@ void Canvas::OnDisable() {
     std::erase_if(Registry().enabled, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return (transform() ? GameObject::As<RectTransform>(*transform()) : nullptr); }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
@@ -146,17 +149,23 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    auto canvases = Registry().enabled;
-    std::vector<Ref<Canvas>> roots;
-    for (auto& canvas : canvases)
-        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
-    for (auto& canvas : roots)
+    auto& registry = Registry();
+    SpareList roots(registry.spareRoots);
+    SpareList labels(registry.spareLabels);
+    for (auto& canvas : registry.enabled)
+        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots->push_back(canvas);
+    for (auto& canvas : *roots)
         if (canvas) canvas->UpdateRootRect();
-    for (auto& canvas : roots)
+    for (auto& canvas : *roots)
         if (canvas) LayoutRebuilder::RebuildLayoutsUnder(canvas->rectTransform());
-    for (auto& canvas : roots) {
+    for (auto& canvas : *roots) {
         if (!canvas) continue;
-        for (RichTextLabel* label : canvas->GetComponentsInChildren<RichTextLabel>())
+        labels->clear();
+        canvas->gameObject()->Walk(false, [&](const GameObject& go) {
+            go.AppendComponents(*labels);
+            return true;
+        });
+        for (RichTextLabel* label : *labels)
             if (label->havePropertiesChanged()) label->ForceMeshUpdate();
     }
 }

@@ -9,7 +9,7 @@ void ContentSizeFitter::SetLayoutHorizontal() { Fit(0, horizontalFit); }
 void ContentSizeFitter::SetLayoutVertical() { Fit(1, verticalFit); }
 
 void ContentSizeFitter::Fit(int axis, FitMode mode) {
-    auto* rect = dynamic_cast<RectTransform*>(transform());
+    auto* rect = (transform() ? GameObject::As<RectTransform>(*transform()) : nullptr);
     if (!rect || mode == FitMode::Unconstrained) return;
     float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
                                           : LayoutUtility::GetPreferredSize(*rect, axis);

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return (transform() ? GameObject::As<RectTransform>(*transform()) : nullptr); }
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())
@@ -22,8 +22,8 @@ bool Graphic::Raycast(const Vector2&, const Camera*) const {
     for (Transform* t = transform(); t;) {
         bool continueUp = true;
         for (auto& component : t->gameObject()->components()) {
-            if (auto* c = dynamic_cast<Canvas*>(component.get()); c && c->overrideSorting) continueUp = false;
-            auto* group = dynamic_cast<CanvasGroup*>(component.get());
+            if (auto* c = GameObject::As<Canvas>(*component); c && c->overrideSorting) continueUp = false;
+            auto* group = GameObject::As<CanvasGroup>(*component);
             if (!group || !group->enabled() || ignoreParentGroups) continue;
             if (group->ignoreParentGroups) ignoreParentGroups = true;
             if (!group->blocksRaycasts) return false;

@@ -5,12 +5,12 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return (transform() ? GameObject::As<RectTransform>(*transform()) : nullptr); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* child : transform()->children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = GameObject::As<RectTransform>(*child);
         if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
         bool ignored = false;
         for (ILayoutIgnorer* ignorer : ui_detail::ActiveComponents<ILayoutIgnorer>(*rect->gameObject()))

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "LayoutComponents.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,7 +19,7 @@ void Calculate(RectTransform* rect, const ElementStep& step) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
     auto elements = ui_detail::ActiveComponents<ILayoutElement>(*rect->gameObject());
     if (elements.empty() && !ui_detail::HasActive<ILayoutGroup>(*rect->gameObject())) return;
-    for (Transform* child : rect->children()) Calculate(dynamic_cast<RectTransform*>(child), step);
+    for (Transform* child : rect->children()) Calculate(GameObject::As<RectTransform>(*child), step);
     for (ILayoutElement* element : elements) step(*element);
 }
 
@@ -32,7 +33,7 @@ void Control(RectTransform* rect, const ControllerStep& step) {
     for (ILayoutController* c : controllers)
         if (!dynamic_cast<ILayoutSelfController*>(c)) step(*c);
     auto children = rect->children();
-    for (Transform* child : children) Control(dynamic_cast<RectTransform*>(child), step);
+    for (Transform* child : children) Control(GameObject::As<RectTransform>(*child), step);
 }
 
 bool IsLayoutRoot(const RectTransform& rect) {
@@ -55,8 +56,9 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
 void LayoutRebuilder::RebuildLayoutsUnder(RectTransform* root) {
     if (!root || !root->gameObject()->activeInHierarchy()) return;
     if (IsLayoutRoot(*root)) ForceRebuildLayoutImmediate(root);
-    auto children = root->children();
-    for (Transform* child : children) RebuildLayoutsUnder(dynamic_cast<RectTransform*>(child));
+    // By index: the list is read as it stands (a rebuild does not change it).
+    for (std::size_t i = 0; i < root->children().size(); ++i)
+        RebuildLayoutsUnder(GameObject::As<RectTransform>(*root->children()[i]));
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace {
 
 void SaveDescendants(const Transform& t, std::vector<std::pair<RectTransform*, Vector2>>& saved) {
     for (Transform* child : t.children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = GameObject::As<RectTransform>(*child);
         if (!rect) continue;  // a plain transform has no rectangle for its children to follow
         saved.emplace_back(rect, rect->anchoredPosition());
         SaveDescendants(*rect, saved);
@@ -28,12 +28,12 @@ void RectTransform::ChangeRect(F&& change) {
 }
 
 Vector2 RectTransform::ParentSize() const {
-    auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    auto* parentRect = parent() ? GameObject::As<const RectTransform>(*parent()) : nullptr;
     return parentRect ? parentRect->rect().size() : Vector2::zero;
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    auto* parentRect = parent() ? GameObject::As<const RectTransform>(*parent()) : nullptr;
     if (!parentRect) return Vector2::zero;
     Rect p = parentRect->rect();
     Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);

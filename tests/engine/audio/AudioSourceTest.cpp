@@ -75,6 +75,24 @@ TEST_F(Audio, VolumeChangesOfAPlayingSourceAreLoggedWithItsGroup) {
     EXPECT_EQ(AudioLog::Events()[2].group, "Music");
 }
 
+TEST_F(Audio, TheLogKeepsABoundedWindowOfTheNewestEventsInOrderAndRaisesEveryOne) {
+    source->SetClip(AudioClip::OfLength("theme", 1000.0f));
+    source->Play();
+    int raised = 0;
+    auto subscription = AudioLog::Recorded().Add([&](const AudioEvent&) { ++raised; });
+    const int changes = static_cast<int>(AudioLog::kWindow) * 5 + 7;
+    for (int i = 1; i <= changes; ++i) {
+        source->SetVolume(static_cast<float>(i % 2) * 0.5f);
+        ASSERT_LE(AudioLog::Events().size(), 2 * AudioLog::kWindow);
+    }
+    AudioLog::Recorded().Remove(subscription);
+    EXPECT_EQ(raised, changes);
+    const auto& events = AudioLog::Events();
+    ASSERT_GE(events.size(), AudioLog::kWindow);
+    EXPECT_EQ(events.back().volume, 0.5f);  // the last change, an odd one
+    for (std::size_t i = 1; i < events.size(); ++i) ASSERT_NE(events[i].volume, events[i - 1].volume) << i;
+}
+
 TEST(AudioMixerGroups, FindMatchingGroupsBySubPathInOrder) {
     AudioMixer mixer("Main");
     mixer.AddGroup("Sfx");

@@ -1,6 +1,9 @@
 #pragma once
-// Every start, stop and volume change of every audio source, in order. Tests read
-// it; the runner prints it. Cleared by the runtime reset.
+// The starts, stops and volume changes of the audio sources, in order. Tests read
+// it; the runner prints it as it is raised. It keeps a bounded window of the most
+// recent events (at least kWindow, at most twice as many), so a long session does not
+// grow it. Cleared by the runtime reset.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,8 @@ const char* ToString(AudioEventKind kind);
 
 class AudioLog {
 public:
+    static constexpr std::size_t kWindow = 1000;
+
     static void Record(AudioEvent event);
     static const std::vector<AudioEvent>& Events();
     static void Clear();

@@ -61,7 +61,7 @@ public:
     static bool CanHandleEvent(const GameObject* object) {
         if (!object) return false;
         for (auto& c : object->components())
-            if (dynamic_cast<T*>(c.get()) && ShouldSendToComponent(*c)) return true;
+            if (GameObject::As<T>(*c) && ShouldSendToComponent(*c)) return true;
         return false;
     }
 
@@ -80,7 +80,7 @@ private:
     static void Collect(GameObject* target, std::vector<T*>& handlers, std::vector<std::shared_ptr<ObjectLife>>& lives) {
         if (!target) return;
         for (auto& c : target->components()) {
-            T* handler = dynamic_cast<T*>(c.get());
+            T* handler = GameObject::As<T>(*c);
             if (!handler || !ShouldSendToComponent(*c)) continue;
             handlers.push_back(handler);
             lives.push_back(c->Life());

@@ -46,6 +46,7 @@ private:
     friend class GameObject;
     friend class SceneRuntime;
     GameObject* gameObject_ = nullptr;
+    int typeSlot_ = -1;  // a small number per concrete type, given when attached
 };
 
 class Behaviour : public Component {

@@ -1,6 +1,8 @@
 #pragma once
 // A node of a scene: a name, an active flag, a layer and a tag, its Transform and
 // its components in the order they were added.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,14 +69,18 @@ public:
     // depth first in sibling order.
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = As<T>(*c)) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        AppendComponents(found);
         return found;
+    }
+    // GetComponents onto the end of `found`.
+    template <class T> void AppendComponents(std::vector<T*>& found) const {
+        for (auto& c : components_)
+            if (T* t = As<T>(*c)) found.push_back(t);
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
@@ -87,7 +93,7 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         Walk(includeInactive, [&](const GameObject& go) {
-            for (T* t : go.GetComponents<T>()) found.push_back(t);
+            go.AppendComponents(found);
             return true;
         });
         return found;
@@ -97,6 +103,37 @@ public:
         for (const GameObject* go = this; go; go = go->parentObject())
             if (T* found = go->GetComponent<T>()) return found;
         return nullptr;
+    }
+
+    // Visits this object and its descendants depth first while `visit` returns true;
+    // false when a visit stopped the walk. The visit must not change the hierarchy.
+    template <class F> bool Walk(bool includeInactive, F&& visit) const {
+        return WalkTree(includeInactive, &CallVisitor<std::remove_reference_t<F>>, VisitorAddress(visit));
+    }
+    // The same over every loaded object: scenes in load order, roots in order.
+    template <class F> static void WalkLoaded(bool includeInactive, F&& visit) {
+        WalkScenes(includeInactive, &CallVisitor<std::remove_reference_t<F>>, VisitorAddress(visit));
+    }
+
+    // `component` as a T, or null. The cast of each concrete component type to T
+    // is found once (a dynamic_cast) and kept as a pointer offset by type slot.
+    template <class T> static T* As(const Component& component) {
+        auto* c = const_cast<Component*>(&component);
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return c;
+        } else {
+            constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNotT = PTRDIFF_MAX;
+            if (c->typeSlot_ < 0) return dynamic_cast<T*>(c);
+            thread_local std::vector<std::ptrdiff_t> offsets;
+            const auto slot = static_cast<std::size_t>(c->typeSlot_);
+            if (slot >= offsets.size()) offsets.resize(slot + 1, kUnknown);
+            std::ptrdiff_t& offset = offsets[slot];
+            if (offset == kUnknown) {
+                T* t = dynamic_cast<T*>(c);
+                offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNotT;
+            }
+            return offset == kNotT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+        }
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -114,14 +151,12 @@ private:
     const GameObject* parentObject() const;
     int childObjectCount() const;
     const GameObject* childObject(int index) const;
-    // Visits this object and its descendants depth first while `visit` returns true.
-    template <class F> bool Walk(bool includeInactive, F&& visit) const {
-        if (!includeInactive && !activeInHierarchy()) return true;
-        if (!visit(*this)) return false;
-        for (int i = 0; i < childObjectCount(); ++i)
-            if (!childObject(i)->Walk(includeInactive, visit)) return false;
-        return true;
-    }
+    // The walks without the visitor's type (their bodies need Transform's).
+    using Visitor = bool (*)(void* visit, const GameObject& go);
+    template <class F> static bool CallVisitor(void* visit, const GameObject& go) { return (*static_cast<F*>(visit))(go); }
+    template <class F> static void* VisitorAddress(F& visit) { return const_cast<void*>(static_cast<const void*>(&visit)); }
+    bool WalkTree(bool includeInactive, Visitor visitor, void* visit) const;
+    static void WalkScenes(bool includeInactive, Visitor visitor, void* visit);
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
@@ -134,16 +169,19 @@ private:
 // The lookup templates that Object and Component declare; those headers include
 // this one, so the bodies are seen wherever the declarations are.
 template <class T> T* Object::FindObjectOfType(bool includeInactive) {
-    for (int i = 0; i < SceneManager::sceneCount(); ++i)
-        for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects())
-            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
-    return nullptr;
+    T* found = nullptr;
+    GameObject::WalkLoaded(includeInactive, [&](const GameObject& go) {
+        found = go.GetComponent<T>();
+        return found == nullptr;
+    });
+    return found;
 }
 template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
-    for (int i = 0; i < SceneManager::sceneCount(); ++i)
-        for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects())
-            for (T* t : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
+    GameObject::WalkLoaded(includeInactive, [&](const GameObject& go) {
+        go.AppendComponents(found);
+        return true;
+    });
     return found;
 }
 

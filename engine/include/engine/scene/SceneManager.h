@@ -8,6 +8,7 @@
 //  - UnloadSceneAsync called in frame N destroys the scene's objects at the end of
 //    frame N (disable and destroy callbacks run, destroy tokens are cancelled); the
 //    operation completes in the first phase of frame N + 1.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,11 @@ public:
     static bool SetActiveScene(Scene scene);
     static Scene GetSceneByName(const std::string& name);
     static int sceneCount();
+    // Counts the changes to what the object lookups can find: objects and
+    // components made or removed, activation, parents, sibling order and scenes.
+    // While it stands still, FindObjectsOfType and GetComponentsInChildren give the
+    // same answers (GameObject::Find also reads the names).
+    static std::uint64_t structureVersion();
     static Scene GetSceneAt(int index);
 
     // sceneLoaded: after a scene is built and woken. sceneUnloaded: after its
