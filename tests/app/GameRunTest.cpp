@@ -89,9 +89,8 @@ TEST_F(GameRun, AGameThatDoesNotFinishInTimeFails) {
 
 TEST_F(GameRun, OnAFirstRunTheParentAcceptsTheTermsThenVisitsTheParentsAreaBeforeTheChildPlays) {
     // A data folder of its own: the other runs may share theirs at the same time.
-    const std::string folder = ::testing::TempDir() + "/game-run-first";
-    std::filesystem::remove_all(folder);
-    engine::Application::SetDataRoot(folder);
+    engine::testing::TempFolder folder;
+    engine::Application::SetDataRoot(folder.path().string());
     RunnerOptions options;
     options.all = true;
     RunResult result = Run(options);

@@ -7,6 +7,7 @@
 #include "GameRun.h"
 #include "engine/net/NetTestSupport.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/StorageTestSupport.h"
 #include "utility-library/InternetConnection/InternetChecker.h"
 
 namespace runner {
@@ -17,7 +18,6 @@ using OstrelCore::Utils::InternetConnection::InternetChecker;
 // Runs of pizza-game over one data folder of its own, as a device sees them.
 class RatingRuns : public ::testing::Test {
 protected:
-    RatingRuns() { std::filesystem::remove_all(folder_); }
     ~RatingRuns() override {
         InternetChecker::SetDefaultUrl("");
         engine::Application::Reset();
@@ -48,9 +48,9 @@ protected:
         return count;
     }
 
-    // Its own per test: ctest runs the tests side by side.
-    std::string folder_ =
-        ::testing::TempDir() + "/rating-runs-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // Its own per test process: tests run side by side, also from other builds.
+    engine::testing::TempFolder temp_;
+    std::string folder_ = temp_.path().string();
 };
 
 TEST_F(RatingRuns, AFirstRunShowsTheGiftWhichTheChildAcceptsAndALaterRunDoesNot) {
