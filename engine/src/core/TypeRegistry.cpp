@@ -1,5 +1,8 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -37,6 +40,13 @@ const std::string& TypeInfo::Module() const { return module_.empty() ? TypeRegis
 
 void TypeRegistry::SetDefaultModule(std::string module) { State().defaultModule = std::move(module); }
 const std::string& TypeRegistry::DefaultModule() { return State().defaultModule; }
+
+std::string TypeRegistry::CppName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     for (const auto& field : fields_) {

@@ -142,6 +142,10 @@ public:
     // type's name, so it is part of the stored data): the application sets it
     // at start, before it stores or reads a type. Empty until then.
     static void SetDefaultModule(std::string module);
+    // The C++ name of any type, registered or not, as the compiler's demangler
+    // spells it ("ns::(anonymous namespace)::Name"; the mangled name when it
+    // cannot): for messages about types the registry may not know.
+    static std::string CppName(std::type_index type);
     static const std::string& DefaultModule();
 
     // An empty instance of the type of that full name; an empty object when the
