@@ -124,7 +124,18 @@ protected:
     void Subscribe(const std::vector<engine::Ref<DragItem>>& items);
     void Unsubscribe(const engine::Ref<Extesion::IngredientMultitouch>& panel, std::vector<engine::Ref<DragItem>>& items);
     void RemoveToppingHandlers(DragItem& item);
+    // The steps of the initialisation, in order; those that return false found
+    // the content wrong (and logged it).
+    void ResetRunState();
+    void TakeNavigationButtons();
+    bool BuildViews();
     void WireButtons(engine::CancellationToken token);
+    bool BuildPizza();
+    void WireBackButton();
+    bool ShowTopDownBackdrop();
+    void WireBakeButton(engine::CancellationToken token);
+    void BuildToppings();
+    void StartDecorating();  // once the panel has come in
     void RemoveHomeListener();
     static void HideObject(const engine::Ref<engine::Button>& button);
     static void ShowObject(const engine::Ref<engine::Button>& button);
