@@ -1,9 +1,9 @@
 #pragma once
-// The game's UI layout per screen class (ScreenRatioFitter tells how).
-#include "Core/Runtime/Utils/ScreenRatio/ScreenRatioFitter.h"
+// The game's UI layout per screen class (RectLayoutsFitter tells how).
+#include "Core/Runtime/Utils/ScreenRatio/RectLayoutsFitter.h"
 
 namespace Core::Utils::ScreenRatio {
 
-class UIScreenRatioFitter : public ScreenRatioFitter {};
+class UIScreenRatioFitter : public RectLayoutsFitter {};
 
 }  // namespace Core::Utils::ScreenRatio

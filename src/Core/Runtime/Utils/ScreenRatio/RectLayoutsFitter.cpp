@@ -1,10 +1,10 @@
-#include "Core/Runtime/Utils/ScreenRatio/ScreenRatioFitter.h"
+#include "Core/Runtime/Utils/ScreenRatio/RectLayoutsFitter.h"
 
 namespace Core::Utils::ScreenRatio {
 
-void ScreenRatioFitter::OnEnable() { Apply(_rectLayoutsByScreenRatio, _screenAspect.GetScreenType()); }
+void RectLayoutsFitter::OnEnable() { Apply(_rectLayoutsByScreenRatio, _screenAspect.GetScreenType()); }
 
-void ScreenRatioFitter::Apply(const std::vector<Core::ScreenAspect::RectLayoutsByScreenRatio>& layouts,
+void RectLayoutsFitter::Apply(const std::vector<Core::ScreenAspect::RectLayoutsByScreenRatio>& layouts,
                               Core::ScreenAspect::ScreenAspectType type) {
     for (const auto& layout : layouts) {
         for (const auto& record : layout.RectByScreenRatios()) {

@@ -14,7 +14,7 @@
 
 namespace Core::Utils::ScreenRatio {
 
-class ScreenRatioFitter : public engine::MonoBehaviour {
+class RectLayoutsFitter : public engine::MonoBehaviour {
 public:
     // Editor data.
     void SetRectLayoutsByScreenRatio(std::vector<Core::ScreenAspect::RectLayoutsByScreenRatio> layouts) {
