@@ -115,8 +115,9 @@ public:
         fingers_.Step();
     }
     bool RunUntilCheesePhase() {
-        return RunUntil([this] { return Grater().IsEnabled() && Grater().Grip()->enabled() && Skip().Value->interactable; },
-                        600, "the cheese phase");
+        return RunUntil(
+            [this] { return Grater().IsEnabled() && Grater().Grip()->enabled() && Skip().Value->interactable; }, 600,
+            "the cheese phase");
     }
     // Presses the grater and rubs it over `world` (its grating edge there) until `done`.
     bool GrateUntil(const std::function<bool()>& done, const engine::Vector3& over, int maxFrames = 900) {

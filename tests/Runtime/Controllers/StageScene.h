@@ -127,7 +127,9 @@ public:
     Sound::PizzaAudioService& Audio() const { return *audio_; }
     bool ButtonsInteractable() const { return home_->Button->interactable && skip_->Value->interactable; }
 
-    static engine::Vector2 Screen(const engine::Vector3& world) { return engine::testing::TouchDriver::ToScreen(world); }
+    static engine::Vector2 Screen(const engine::Vector3& world) {
+        return engine::testing::TouchDriver::ToScreen(world);
+    }
     static engine::Vector2 Screen(const engine::Component& component) {
         return Screen(component.transform()->position());
     }
