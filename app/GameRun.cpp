@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Content.h"
+#include "GameIdentity.h"
 #include "GameWatcher.h"
 #include "ParentVisit.h"
 #include "RunnerOptions.h"
@@ -88,6 +89,7 @@ void SeedRandomSources(unsigned long long seed) {
 
 RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
     RunResult result;
+    Content::ApplyGameIdentity();
     MainThreadQueue::BindToCurrentThread();
     UrlOpener::Install();
     Reachability::InstallMachineProbe();

@@ -34,7 +34,7 @@ function(pizza_tests)
     return()
   endif()
   add_executable(${A_NAME} ${sources})
-  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} engine_testing GTest::gmock GTest::gtest_main)
+  target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} engine_testing pizza_test_main GTest::gmock)
   target_include_directories(${A_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${A_NAME} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "PIZZA_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")

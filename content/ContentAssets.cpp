@@ -11,12 +11,8 @@ struct Store {
 };
 
 Store& TheStore() {
-    static Store* store = [] {
-        auto* made = new Store();
-        engine::RuntimeReset::Register([] { Assets::Clear(); });
-        return made;
-    }();
-    return *store;
+    static Store& store = engine::RuntimeReset::Keep<Store>([](Store&) { Assets::Clear(); });
+    return store;
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ ENGINE_TYPE_DESCRIBE(FuzzTypes::Pizza) {
 namespace FuzzTypes {
 inline void AddConverters() {
     using OstrelCore::Utils::Prefs::Serialization::FieldConverters;
+    engine::TypeRegistry::SetDefaultModule("PizzaGame");  // the module the corpus names
     FieldConverters::AddEnum<Shape>();
     FieldConverters::AddRecord<Topping>();
     FieldConverters::AddRecord<Pizza>();

@@ -25,12 +25,8 @@ struct State {
 };
 
 State& TheState() {
-    static State* state = [] {
-        auto* made = new State();
-        engine::RuntimeReset::Register([made] { *made = State(); });
-        return made;
-    }();
-    return *state;
+    static State& state = engine::RuntimeReset::Keep<State>();
+    return state;
 }
 
 // Voice lines that vary: several clips in a shuffled order.

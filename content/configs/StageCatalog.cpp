@@ -14,12 +14,9 @@ using PizzaGame::Configs::PizzaPreparationStages;
 using Key = std::pair<PizzaPreparationStages, PizzaKind>;
 
 std::map<Key, engine::Ref<PizzaGame::Controllers::BaseStage>>& Stages() {
-    static auto* stages = [] {
-        auto* made = new std::map<Key, engine::Ref<PizzaGame::Controllers::BaseStage>>();
-        engine::RuntimeReset::Register([] { StageCatalog::Clear(); });
-        return made;
-    }();
-    return *stages;
+    using Stages = std::map<Key, engine::Ref<PizzaGame::Controllers::BaseStage>>;
+    static Stages& stages = engine::RuntimeReset::Keep<Stages>([](Stages&) { StageCatalog::Clear(); });
+    return stages;
 }
 
 }  // namespace

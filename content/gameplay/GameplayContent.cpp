@@ -41,12 +41,8 @@ struct State {
 };
 
 State& TheState() {
-    static State* state = [] {
-        auto* made = new State();
-        engine::RuntimeReset::Register([made] { *made = State(); });
-        return made;
-    }();
-    return *state;
+    static State& state = engine::RuntimeReset::Keep<State>();
+    return state;
 }
 
 // The canvas that watches every finger (it takes none) and one finger's emitter.

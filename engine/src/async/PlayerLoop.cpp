@@ -42,12 +42,8 @@ void Clear(LoopState& state) {
 }
 
 LoopState& State() {
-    static LoopState* state = [] {
-        auto* s = new LoopState();
-        RuntimeReset::Register([s] { Clear(*s); });
-        return s;
-    }();
-    return *state;
+    static LoopState& state = RuntimeReset::Keep<LoopState>([](LoopState& s) { Clear(s); });
+    return state;
 }
 
 bool RunAction(PlayerLoop::Action& action) {

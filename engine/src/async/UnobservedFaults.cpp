@@ -9,12 +9,8 @@ namespace engine {
 namespace {
 
 UnobservedFaults::Handler& CurrentHandler() {
-    static UnobservedFaults::Handler* handler = [] {
-        auto* h = new UnobservedFaults::Handler();
-        RuntimeReset::Register([h] { *h = nullptr; });
-        return h;
-    }();
-    return *handler;
+    static UnobservedFaults::Handler& handler = RuntimeReset::Keep<UnobservedFaults::Handler>();
+    return handler;
 }
 
 }  // namespace

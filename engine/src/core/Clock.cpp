@@ -14,15 +14,11 @@ struct ClockState {
 };
 
 ClockState& State() {
-    static ClockState* state = [] {
-        auto* s = new ClockState();
-        RuntimeReset::Register([s] {
-            std::lock_guard lock(s->mutex);
-            s->source = nullptr;
-        });
-        return s;
-    }();
-    return *state;
+    static ClockState& state = RuntimeReset::Keep<ClockState>([](ClockState& s) {
+        std::lock_guard lock(s.mutex);
+        s.source = nullptr;
+    });
+    return state;
 }
 
 DateTime SystemUtcNow() {

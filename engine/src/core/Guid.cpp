@@ -18,15 +18,11 @@ struct GuidState {
 };
 
 GuidState& State() {
-    static GuidState* state = [] {
-        auto* s = new GuidState();
-        RuntimeReset::Register([s] {
-            std::lock_guard lock(s->mutex);
-            s->seeded.reset();
-        });
-        return s;
-    }();
-    return *state;
+    static GuidState& state = RuntimeReset::Keep<GuidState>([](GuidState& s) {
+        std::lock_guard lock(s.mutex);
+        s.seeded.reset();
+    });
+    return state;
 }
 
 int HexValue(char c) {

@@ -15,16 +15,12 @@ struct QueueState {
     std::thread::id mainThread = std::this_thread::get_id();
 };
 QueueState& State() {
-    static QueueState* state = [] {
-        auto* s = new QueueState();
-        // Work posted for one run never reaches the next.
-        RuntimeReset::Register([s] {
-            std::lock_guard lock(s->mutex);
-            s->work.clear();
-        });
-        return s;
-    }();
-    return *state;
+    // Work posted for one run never reaches the next; the main thread stays.
+    static QueueState& state = RuntimeReset::Keep<QueueState>([](QueueState& s) {
+        std::lock_guard lock(s.mutex);
+        s.work.clear();
+    });
+    return state;
 }
 }  // namespace
 

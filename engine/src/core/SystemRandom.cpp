@@ -40,15 +40,11 @@ struct SeedState {
 };
 
 SeedState& Seeds() {
-    static SeedState* state = [] {
-        auto* s = new SeedState();
-        RuntimeReset::Register([s] {
-            std::lock_guard lock(s->mutex);
-            s->source = nullptr;
-        });
-        return s;
-    }();
-    return *state;
+    static SeedState& state = RuntimeReset::Keep<SeedState>([](SeedState& s) {
+        std::lock_guard lock(s.mutex);
+        s.source = nullptr;
+    });
+    return state;
 }
 
 int NextDefaultSeed() {

@@ -15,15 +15,11 @@ struct ZoneState {
 };
 
 ZoneState& State() {
-    static ZoneState* state = [] {
-        auto* s = new ZoneState();
-        RuntimeReset::Register([s] {
-            std::lock_guard lock(s->mutex);
-            s->source = nullptr;
-        });
-        return s;
-    }();
-    return *state;
+    static ZoneState& state = RuntimeReset::Keep<ZoneState>([](ZoneState& s) {
+        std::lock_guard lock(s.mutex);
+        s.source = nullptr;
+    });
+    return state;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -15,6 +18,7 @@ struct Registry {
     std::unordered_map<std::type_index, const TypeInfo*> byType;
     // One full name may belong to types of different modules; the first registered answers FindByName.
     std::map<std::string, std::vector<const TypeInfo*>, std::less<>> byName;
+    std::string defaultModule;
 };
 
 // Reached from static initialisers of other translation units, so it is made
@@ -31,6 +35,18 @@ void ThrowFieldTypeMismatch(const std::string& fieldName) {
     throw InvalidCastException("Cannot set field '" + fieldName + "' from a value of another type.");
 }
 }  // namespace detail
+
+const std::string& TypeInfo::Module() const { return module_.empty() ? TypeRegistry::DefaultModule() : module_; }
+
+void TypeRegistry::SetDefaultModule(std::string module) { State().defaultModule = std::move(module); }
+const std::string& TypeRegistry::DefaultModule() { return State().defaultModule; }
+
+std::string TypeRegistry::CppName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     for (const auto& field : fields_) {

@@ -19,17 +19,16 @@ struct State {
 };
 
 State& Current() {
-    static State* state = [] {
-        auto* s = new State();
-        RuntimeReset::Register([s] { *s = State(); });
+    static State& state = []() -> State& {
+        State& s = RuntimeReset::Keep<State>();
         // Frame hooks outlive resets, so the hook is added once and reads the state.
-        FrameHooks::Add(FramePhase::LateTick, [s] {
-            s->sinceFlush += Time::unscaledDeltaTime;
-            if (!s->pending.empty() && s->sinceFlush >= s->flushInterval) Analytics::Flush();
+        FrameHooks::Add(FramePhase::LateTick, [&s] {
+            s.sinceFlush += Time::unscaledDeltaTime;
+            if (!s.pending.empty() && s.sinceFlush >= s.flushInterval) Analytics::Flush();
         });
         return s;
     }();
-    return *state;
+    return state;
 }
 
 }  // namespace

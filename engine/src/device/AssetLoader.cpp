@@ -22,15 +22,11 @@ struct State {
 };
 
 State& Current() {
-    static State* state = [] {
-        auto* s = new State();
-        RuntimeReset::Register([s] {
-            s->assets.clear();
-            s->live.clear();
-        });
-        return s;
-    }();
-    return *state;
+    static State& state = RuntimeReset::Keep<State>([](State& s) {
+        s.assets.clear();
+        s.live.clear();
+    });
+    return state;
 }
 
 }  // namespace

@@ -12,12 +12,8 @@ namespace {
 
 // nullopt: no setting, follow the locale; empty: set to unknown.
 std::optional<std::string>& Setting() {
-    static std::optional<std::string>* setting = [] {
-        auto* s = new std::optional<std::string>();
-        RuntimeReset::Register([s] { s->reset(); });
-        return s;
-    }();
-    return *setting;
+    static std::optional<std::string>& setting = RuntimeReset::Keep<std::optional<std::string>>();
+    return setting;
 }
 
 // Two ASCII letters in upper case, or nullopt.

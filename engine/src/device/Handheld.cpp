@@ -10,12 +10,8 @@ namespace engine {
 namespace {
 
 std::vector<Vibration>& Recorded() {
-    static std::vector<Vibration>* recorded = [] {
-        auto* r = new std::vector<Vibration>();
-        RuntimeReset::Register([r] { r->clear(); });
-        return r;
-    }();
-    return *recorded;
+    static std::vector<Vibration>& recorded = RuntimeReset::Keep<std::vector<Vibration>>();
+    return recorded;
 }
 
 }  // namespace

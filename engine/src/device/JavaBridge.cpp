@@ -13,16 +13,12 @@ struct State {
 };
 
 State& Current() {
-    static State* state = [] {
-        auto* s = new State();
-        RuntimeReset::Register([s] {
-            s->classes.clear();
-            s->liveReferences = 0;
-            ++s->generation;
-        });
-        return s;
-    }();
-    return *state;
+    static State& state = RuntimeReset::Keep<State>([](State& s) {
+        s.classes.clear();
+        s.liveReferences = 0;
+        ++s.generation;
+    });
+    return state;
 }
 
 [[noreturn]] void ThrowClassNotFound(const std::string& className) {

@@ -17,12 +17,8 @@ struct State {
 };
 
 State& Current() {
-    static State* state = [] {
-        auto* s = new State();
-        RuntimeReset::Register([s] { *s = State(); });
-        return s;
-    }();
-    return *state;
+    static State& state = RuntimeReset::Keep<State>();
+    return state;
 }
 
 bool IsSafePath(const std::string& path) {

@@ -12,12 +12,8 @@ struct State {
 };
 
 State& Current() {
-    static State* state = [] {
-        auto* s = new State();
-        RuntimeReset::Register([s] { *s = State(); });
-        return s;
-    }();
-    return *state;
+    static State& state = RuntimeReset::Keep<State>();
+    return state;
 }
 
 // Finishes in the delivery phase of the next frame. The queue holds the

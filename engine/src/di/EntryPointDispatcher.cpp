@@ -17,11 +17,7 @@ struct Ticked {
 };
 
 std::vector<Ticked>& Containers() {
-    // Never destroyed: see Application::Shutdown.
-    static std::vector<Ticked>& containers = *[] {
-        RuntimeReset::Register([] { Containers().clear(); });
-        return new std::vector<Ticked>();
-    }();
+    static std::vector<Ticked>& containers = RuntimeReset::Keep<std::vector<Ticked>>();
     return containers;
 }
 

@@ -26,11 +26,7 @@ namespace {
 using detail::QueuedForScope;
 
 std::vector<std::shared_ptr<QueuedForScope>>& Queue() {
-    // Never destroyed: see Application::Shutdown.
-    static std::vector<std::shared_ptr<QueuedForScope>>& queue = *[] {
-        RuntimeReset::Register([] { Queue().clear(); });
-        return new std::vector<std::shared_ptr<QueuedForScope>>();
-    }();
+    static auto& queue = RuntimeReset::Keep<std::vector<std::shared_ptr<QueuedForScope>>>();
     return queue;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/json/JsonTypeRegistry.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <map>
 
@@ -51,13 +49,7 @@ std::string JsonTypeRegistry::NameOf(std::type_index type) {
 
 std::string JsonTypeRegistry::DisplayName(std::type_index type) {
     std::string name = NameOf(type);
-    if (!name.empty()) return name;
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    if (status == 0 && demangled != nullptr) name = demangled;
-    else name = type.name();
-    std::free(demangled);
-    return name;
+    return name.empty() ? TypeRegistry::CppName(type) : name;
 }
 
 }  // namespace engine

@@ -22,18 +22,14 @@ struct State {
 };
 
 State& Raw() {
-    static State* state = [] {
-        auto* s = new State();
-        RuntimeReset::Register([s] {
-            s->loaded = false;
-            s->source = LanguageSource();
-            s->current = -1;
-            s->globalParameters.clear();
-            s->onLocalize.Clear();
-        });
-        return s;
-    }();
-    return *state;
+    static State& state = RuntimeReset::Keep<State>([](State& s) {
+        s.loaded = false;
+        s.source = LanguageSource();
+        s.current = -1;
+        s.globalParameters.clear();
+        s.onLocalize.Clear();
+    });
+    return state;
 }
 
 const char* SystemLanguageName(SystemLanguage language) {

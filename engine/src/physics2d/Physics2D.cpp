@@ -19,13 +19,7 @@ struct Settings {
 };
 
 Settings& State() {
-    // Never destroyed: see Application::Shutdown.
-    static Settings& settings = *new Settings();
-    static bool registered = [] {
-        RuntimeReset::Register([] { settings = Settings(); });
-        return true;
-    }();
-    (void)registered;
+    static Settings& settings = RuntimeReset::Keep<Settings>();
     return settings;
 }
 

@@ -21,13 +21,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    // Never destroyed: see Application::Shutdown.
-    static ScreenState& state = *new ScreenState();
-    static bool registered = [] {
-        RuntimeReset::Register([] { state = ScreenState(); });
-        return true;
-    }();
-    (void)registered;
+    static ScreenState& state = RuntimeReset::Keep<ScreenState>();
     return state;
 }
 

@@ -19,13 +19,7 @@ struct Layers {
 };
 
 Layers& State() {
-    // Never destroyed: see Application::Shutdown.
-    static Layers& layers = *new Layers();
-    static bool registered = [] {
-        RuntimeReset::Register([] { layers.Clear(); });
-        return true;
-    }();
-    (void)registered;
+    static Layers& layers = RuntimeReset::Keep<Layers>();
     return layers;
 }
 

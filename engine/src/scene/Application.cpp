@@ -1,6 +1,5 @@
 #include "engine/scene/Application.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "SceneRuntime.h"
@@ -19,6 +18,9 @@ struct ApplicationState {
     bool paused = false;
     bool quit = false;
     std::string dataRoot;
+    std::string defaultDataRoot;
+    std::string fallbackDataRoot;
+    std::string dataPath = "content";
     std::function<NetworkReachability()> reachabilityOverride;
     std::function<NetworkReachability()> reachabilityProbe;
     std::function<void(const std::string&)> urlOpener;
@@ -28,13 +30,6 @@ ApplicationState& State() {
     // Never destroyed: see Application::Shutdown.
     static ApplicationState& state = *new ApplicationState();
     return state;
-}
-
-std::string DefaultDataRoot() {
-    if (const char* dir = std::getenv("PIZZA_DATA_DIR"); dir && *dir) return dir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pizza-game";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pizza-game";
-    return (std::filesystem::temp_directory_path() / "pizza-game").string();
 }
 
 }  // namespace
@@ -88,23 +83,22 @@ bool Application::isFocused() { return State().focused; }
 
 void Application::SetDataRoot(const std::string& root) { State().dataRoot = root; }
 
+void Application::SetDefaultDataRoot(const std::string& root) { State().defaultDataRoot = root; }
+
 const std::string& Application::dataRoot() {
     auto& state = State();
-    if (state.dataRoot.empty()) state.dataRoot = DefaultDataRoot();
-    return state.dataRoot;
+    if (!state.dataRoot.empty()) return state.dataRoot;
+    if (!state.defaultDataRoot.empty()) return state.defaultDataRoot;
+    if (state.fallbackDataRoot.empty())
+        state.fallbackDataRoot = (std::filesystem::temp_directory_path() / "engine-data").string();
+    return state.fallbackDataRoot;
 }
 
 std::string Application::persistentDataPath() { return dataRoot() + "/persistent"; }
 std::string Application::temporaryCachePath() { return dataRoot() + "/cache"; }
 
-std::string Application::dataPath() {
-    if (const char* dir = std::getenv("PIZZA_CONTENT_DIR"); dir && *dir) return dir;
-#ifdef PIZZA_CONTENT_DIR
-    return PIZZA_CONTENT_DIR;
-#else
-    return "content";
-#endif
-}
+void Application::SetDataPath(const std::string& folder) { State().dataPath = folder; }
+std::string Application::dataPath() { return State().dataPath; }
 
 NetworkReachability Application::internetReachability() {
     auto& state = State();

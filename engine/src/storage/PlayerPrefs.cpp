@@ -38,19 +38,15 @@ struct PrefsState {
 };
 
 PrefsState& State() {
-    static PrefsState* state = [] {
-        auto* s = new PrefsState();
-        RuntimeReset::Register([s] {
-            std::lock_guard lock(s->mutex);
-            s->loaded = false;
-            s->dirty = false;
-            s->path.clear();
-            s->entries.clear();
-            s->keepUntouched.reset();
-        });
-        return s;
-    }();
-    return *state;
+    static PrefsState& state = RuntimeReset::Keep<PrefsState>([](PrefsState& s) {
+        std::lock_guard lock(s.mutex);
+        s.loaded = false;
+        s.dirty = false;
+        s.path.clear();
+        s.entries.clear();
+        s.keepUntouched.reset();
+    });
+    return state;
 }
 
 JsonValue EncodeFloat(float value) {

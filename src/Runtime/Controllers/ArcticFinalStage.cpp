@@ -18,7 +18,7 @@ engine::Task<> ArcticFinalStage::OnInitializationAsync(engine::CancellationToken
     _isInitialized = true;
     _canClick = true;
     UnsubscribeSpoon();
-    ResetRun();
+    ResetRunState();
     _sauceStageView = nullptr;
     _finalStageArcticView = nullptr;
     _backgroundView = nullptr;

@@ -47,58 +47,23 @@ engine::Task<> LastStage::OnInitializationAsync(engine::CancellationToken token)
     co_await decorating;
 }
 
+// A step that finds the content wrong logs it, and the initialisation stops there.
 engine::Task<> LastStage::InitializePizzaDecorStateAsync(engine::CancellationToken token) {
-    ResetRun();
-
-    _skipButtonView->Value->onClick.RemoveAllListeners();
-    _skipButtonView->SetActive(false);
-    // The stage before ends with the home button non-interactable; here it acts
-    // (behind the CanClick condition) for the whole stage.
-    _homeButtonView->SetActive(true);
-    _homeButtonView->Button->interactable = true;
-
-    _bundle = engine::RefCast<Configs::PizzaFinalStageVisualBundle>(GetVisualBundle());
-    if (!_bundle) {
-        engine::Debug::LogError("You not add PizzaFinalStageVisualBundle to visual config");
-        co_return;
-    }
-    const std::string kind = engine::TypeRegistry::EnumName(_bundle->PizzaType);
-
-    _finalStageView = engine::Instantiate<ViewFinalStage>(_bundle->stageFinalView);
-    _bakeButtonCanvas = engine::Instantiate<CanvasForBakeButton>(_bundle->BakeButtonCanvas);
-    if (!_finalStageView || !_bakeButtonCanvas) {
-        engine::Debug::LogErrorFormat(
-            "The PizzaFinalStageVisualBundle of {0} needs a ViewFinalStage template and a CanvasForBakeButton template",
-            kind);
-        co_return;
-    }
-
+    ResetRunState();
+    TakeNavigationButtons();
+    if (!BuildViews()) co_return;
     WireButtons(token);
-
-    _finalStageView->InstantiatePizzaByType(_gameModel->CurrentShapeType, *_bundle);
-    engine::Ref<PizzaTap> pizza = _finalStageView->PizzaView();
-    if (!pizza) {
-        engine::Debug::LogErrorFormat("The PizzaFinalStageVisualBundle of {0} has no pizza for the shape {1}", kind,
-                                      engine::TypeRegistry::EnumName(_gameModel->CurrentShapeType));
-        co_return;
-    }
-
+    if (!BuildPizza()) co_return;
     WireBackButton();
-
-    if (!_backgroundModel->BackgroundView) {
-        engine::Debug::LogError("The final stage found no backdrop: the first stage of the pizza makes it");
-        co_return;
-    }
-    _backgroundModel->BackgroundView->EnableTopDownBackground();
-
+    if (!ShowTopDownBackdrop()) co_return;
     WireBakeButton(token);
     engine::Task<> building = BuildToppingsAsync(token);
     co_await building;
 }
 
-void LastStage::ResetRun() {
-    _isSecondPanelState = false;
+void LastStage::ResetRunState() {
     // The working state of this run; the asset still holds the last run's.
+    _isSecondPanelState = false;
     RemoveHomeListener();
     _bundle = nullptr;
     _bakeButtonCanvas = nullptr;
@@ -110,6 +75,41 @@ void LastStage::ResetRun() {
     _secondIngredientsViews.clear();
 }
 
+void LastStage::TakeNavigationButtons() {
+    _skipButtonView->Value->onClick.RemoveAllListeners();
+    _skipButtonView->SetActive(false);
+    // The stage before ends with the home button non-interactable; here it acts
+    // (behind the CanClick condition) for the whole stage.
+    _homeButtonView->SetActive(true);
+    _homeButtonView->Button->interactable = true;
+}
+
+bool LastStage::BuildViews() {
+    _bundle = engine::RefCast<Configs::PizzaFinalStageVisualBundle>(GetVisualBundle());
+    if (!_bundle) {
+        engine::Debug::LogError("You not add PizzaFinalStageVisualBundle to visual config");
+        return false;
+    }
+    _finalStageView = engine::Instantiate<ViewFinalStage>(_bundle->stageFinalView);
+    _bakeButtonCanvas = engine::Instantiate<CanvasForBakeButton>(_bundle->BakeButtonCanvas);
+    if (!_finalStageView || !_bakeButtonCanvas) {
+        engine::Debug::LogErrorFormat(
+            "The PizzaFinalStageVisualBundle of {0} needs a ViewFinalStage template and a CanvasForBakeButton template",
+            engine::TypeRegistry::EnumName(_bundle->PizzaType));
+        return false;
+    }
+    return true;
+}
+
+bool LastStage::BuildPizza() {
+    _finalStageView->InstantiatePizzaByType(_gameModel->CurrentShapeType, *_bundle);
+    if (_finalStageView->PizzaView()) return true;
+    engine::Debug::LogErrorFormat("The PizzaFinalStageVisualBundle of {0} has no pizza for the shape {1}",
+                                  engine::TypeRegistry::EnumName(_bundle->PizzaType),
+                                  engine::TypeRegistry::EnumName(_gameModel->CurrentShapeType));
+    return false;
+}
+
 void LastStage::WireBackButton() {
     engine::Ref<LastStage> self(this);
     _finalStageView->VisualizationView()->BackButton->onClick.AddListener([self] {
@@ -118,6 +118,15 @@ void LastStage::WireBackButton() {
         self->_menuModel->InvokeMenuLoadingFromGameplayStarted();
         self->_soundService->Play(self->_soundConfig->ButtonClick);
     });
+}
+
+bool LastStage::ShowTopDownBackdrop() {
+    if (!_backgroundModel->BackgroundView) {
+        engine::Debug::LogError("The final stage found no backdrop: the first stage of the pizza makes it");
+        return false;
+    }
+    _backgroundModel->BackgroundView->EnableTopDownBackground();
+    return true;
 }
 
 void LastStage::WireBakeButton(engine::CancellationToken token) {
@@ -131,7 +140,7 @@ void LastStage::WireBakeButton(engine::CancellationToken token) {
     });
 }
 
-engine::Task<> LastStage::BuildToppingsAsync(engine::CancellationToken token) {
+void LastStage::BuildToppings() {
     _itemDragProxy = std::make_shared<ProxyItemDrag>();
     _itemDragProxy->Initialize({_finalStageView->ScrollView(), _finalStageView->SecondScrollView()});
 
@@ -142,14 +151,20 @@ engine::Task<> LastStage::BuildToppingsAsync(engine::CancellationToken token) {
     _secondIngredientsViews = CreateViews<DragItem>(_bundle->SecondDecorElements, nullptr);
     _finalStageView->SetIngredientsPositions(_ingredientsViews);
     _finalStageView->SetSecondIngredients(_secondIngredientsViews);
+}
 
+engine::Task<> LastStage::BuildToppingsAsync(engine::CancellationToken token) {
+    BuildToppings();
     _soundService->Play(_soundConfig->ObjectAppearance);
     engine::Ref<ViewFinalStage> view = _finalStageView;
     engine::Task<> showing = view->ShowPanelAsync(token, _bundle->PanelAppearDuration);
     co_await showing;
     if (!view || view != _finalStageView) co_return;
+    StartDecorating();
+}
 
-    view->Scrolling.Add(this, &LastStage::OnIngredientBarScrolling);
+void LastStage::StartDecorating() {
+    _finalStageView->Scrolling.Add(this, &LastStage::OnIngredientBarScrolling);
     SetInteractable(_bakeButtonCanvas->BakeButton(), true);
     SetInteractable(_bakeButtonCanvas->NextButton(), true);
 

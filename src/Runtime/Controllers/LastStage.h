@@ -121,13 +121,7 @@ public:
     bool IsSecondPanelState() const { return _isSecondPanelState; }
 
 protected:
-    // Forgets the working state of the run before (the asset keeps it until then).
-    void ResetRun();
-    void WireBackButton();
-    // Hides the bake button; its click (while the guard is open) starts ShowEndGameAsync once.
-    void WireBakeButton(engine::CancellationToken token);
-    // The drag proxy, the decor setter on the pizza, both panels' toppings; brings
-    // the first panel in, then makes the toppings live and registers a hint.
+    // BuildToppings, then the first panel comes in, then StartDecorating.
     engine::Task<> BuildToppingsAsync(engine::CancellationToken token);
     // The end sequence's start: no hints, the bite controller, the bake button
     // gone, both panels unwired.
@@ -138,7 +132,22 @@ protected:
     void Subscribe(const std::vector<engine::Ref<DragItem>>& items);
     void Unsubscribe(const engine::Ref<Extesion::IngredientMultitouch>& panel, std::vector<engine::Ref<DragItem>>& items);
     void RemoveToppingHandlers(DragItem& item);
+    // The steps of the initialisation, in order; those that return false found
+    // the content wrong (and logged it). ResetRunState forgets the working state
+    // of the run before (the asset keeps it until then).
+    void ResetRunState();
+    void TakeNavigationButtons();
+    bool BuildViews();
     void WireButtons(engine::CancellationToken token);
+    bool BuildPizza();
+    void WireBackButton();
+    bool ShowTopDownBackdrop();
+    // Hides the bake button; its click (while the guard is open) starts ShowEndGameAsync once.
+    void WireBakeButton(engine::CancellationToken token);
+    // The drag proxy, the decor setter on the pizza, both panels' toppings.
+    void BuildToppings();
+    // Once the panel has come in: the toppings live, the buttons on, a hint registered.
+    void StartDecorating();
     void RemoveHomeListener();
     static void HideObject(const engine::Ref<engine::Button>& button);
     static void ShowObject(const engine::Ref<engine::Button>& button);

@@ -1,7 +1,5 @@
 #include "utility-library/Extensions/SystemTypeExtension.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -13,13 +11,6 @@
 
 namespace OstrelCore::Utils::Extensions::SystemTypeExtension {
 namespace {
-
-std::string CppName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -60,13 +51,13 @@ std::vector<std::string_view> Split(std::string_view path) {
 std::string Name(std::type_index type) {
     if (const engine::TypeInfo* info = engine::TypeRegistry::FindByType(type)) return info->Name();
     static const std::regex qualifier(R"([A-Za-z_][A-Za-z0-9_]*::)");
-    std::string name = ReplaceAll(CppName(type), "(anonymous namespace)::", "");
+    std::string name = ReplaceAll(engine::TypeRegistry::CppName(type), "(anonymous namespace)::", "");
     return std::regex_replace(name, qualifier, "");
 }
 
 std::string FullName(std::type_index type) {
     if (const engine::TypeInfo* info = engine::TypeRegistry::FindByType(type)) return info->FullName();
-    return ReplaceAll(ReplaceAll(CppName(type), "(anonymous namespace)::", ""), "::", ".");
+    return ReplaceAll(ReplaceAll(engine::TypeRegistry::CppName(type), "(anonymous namespace)::", ""), "::", ".");
 }
 
 const engine::FieldInfo* GetFieldViaPath(const engine::TypeInfo& type, std::string_view path) {

@@ -1,6 +1,5 @@
 #include "utility-library/Storage/PrefsStorage.h"
 
-#include <cxxabi.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -10,6 +9,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace OstrelCore::Utils::Storage {
@@ -26,13 +26,6 @@ bool IsBlank(const std::string& text) {
         if (c < 0 || !u_isUWhiteSpace(c)) return false;
     }
     return true;
-}
-
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 }  // namespace
@@ -67,7 +60,7 @@ void PrefsStorage::Report(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& caught) {
-        text = TypeName(typeid(caught)) + ": " + caught.what();
+        text = engine::TypeRegistry::CppName(typeid(caught)) + ": " + caught.what();
     } catch (...) {
         text = "unknown error";
     }

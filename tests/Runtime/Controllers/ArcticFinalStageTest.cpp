@@ -124,11 +124,11 @@ TEST_F(IceCreamFinalTest, ServedOnThePlateItReportsOnceAndTheEndPanelFollowsAfte
     fingers.Step(10);
     scene.Buttons().NextButton()->onClick.Invoke();
     scene.RunUntilDecorating();
-    LastStageScene::PlayedClips();
+    Testing::PlayedClips();
     scene.Buttons().BakeButton()->onClick.Invoke();
     ASSERT_TRUE(scene.RunUntilServed());
     const int servedFrame = driver.frame();
-    const auto clips = LastStageScene::PlayedClips();
+    const auto clips = Testing::PlayedClips();
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "PizzaBaking"), 0) << "no oven for the ice cream";
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "PizzaCutting"), 4);
     EXPECT_NEAR(Stage().ArcticView()->PizzaView()->transform()->position().magnitude(), 0.0f, 1e-3f);

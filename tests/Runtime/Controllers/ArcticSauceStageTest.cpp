@@ -67,7 +67,7 @@ TEST_F(IceCreamSauceTest, SkippedMixingNeverStartsTheLoopInThatRunButTheNextRunS
     EXPECT_EQ(Played("DoughMixing_Mixer"), 0);
     EXPECT_TRUE(SprinklingPhase()) << "the sprinkling follows";
 
-    scene.world.UnloadGameplay();
+    scene.UnloadGameplay();
     engine::AudioLog::Clear();
     scene.Load();
     scene.PlaceAll();
@@ -86,9 +86,9 @@ TEST_F(IceCreamSauceTest, MixedBeforeTheLoopStartsItSwitchesOffAndTheLoopNeverFo
     EXPECT_EQ(Played("TurningOffMixer"), 1);
     scene.RunUntil([this] { return SprinklingPhase(); }, 600, "the sprinkling phase");
     EXPECT_NEAR(scene.Bowl().transform()->localScale().x, 1.3f, 1e-4f);
-    const auto keys = scene.world.HintFacade().RegisteredKeys();
+    const auto keys = scene.HintFacade().RegisteredKeys();
     EXPECT_EQ(keys, std::vector<std::string>{scene.Grater().gameObject()->name});
-    EXPECT_TRUE(scene.world.HintState().CanShowHint()) << "the grater's hint can show";
+    EXPECT_TRUE(scene.HintState().CanShowHint()) << "the grater's hint can show";
     driver.RunFor(6.0f);
     EXPECT_EQ(Played("DoughMixing_Mixer"), 0);
 }
@@ -118,7 +118,7 @@ TEST_F(IceCreamSauceTest, SprinklesCountOverTheBowlAndTheFreezerCannotBeSkipped)
     fingers.Step();
     EXPECT_EQ(Stage().PreviousCheeseStateIndex(), scene.Bowl().SprinklingStagesCount() - 1);
     scene.RunUntil([] { return Played("PizzaFreezing") > 0; }, 300, "the freezer");
-    EXPECT_FALSE(scene.world.Skip().Value->interactable);
+    EXPECT_FALSE(scene.Skip().Value->interactable);
     scene.TapSkip();
     driver.Step();
     EXPECT_EQ(scene.Reports(), 0) << "skip does nothing during the freezer";

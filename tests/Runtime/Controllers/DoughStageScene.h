@@ -19,7 +19,7 @@ public:
 
     explicit DoughStageScene(engine::testing::TouchDriver& fingers,
                              Configs::PizzaKind kind = Configs::PizzaKind::Classic, bool withFinalStage = false)
-        : PreparationStageScene(fingers, kind, StagesOf(withFinalStage)), fingers_(fingers) {}
+        : PreparationStageScene(fingers, kind, StagesOf(withFinalStage)) {}
 
     Controllers::BasePreparationStage& Dough() const {
         return StageAs<Controllers::BasePreparationStage>(Kind::BasePreparationStage);
@@ -84,8 +84,6 @@ private:
         if (withFinalStage) stages.push_back(Kind::FinalStage);
         return stages;
     }
-
-    engine::testing::TouchDriver& fingers_;
 };
 
 }  // namespace PizzaGame::Testing

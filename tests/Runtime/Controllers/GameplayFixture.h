@@ -198,27 +198,13 @@ public:
         return Container().Resolve<T>();
     }
 
-    // The clips played since the last call, in order.
-    std::vector<std::string> PlayedClips() {
-        std::vector<std::string> clips;
-        for (const engine::AudioEvent& event : engine::AudioLog::Events())
-            if (event.kind == engine::AudioEventKind::Play) clips.push_back(event.clip);
-        engine::AudioLog::Clear();
-        return clips;
-    }
-
 private:
-    static Sound::AudioHolder Holder(const std::string& clip) {
-        Sound::AudioHolder::Authoring authoring;
-        authoring.AudioClips = {engine::AudioClip::OfLength(clip, 0.5f)};
-        return Sound::AudioHolder(std::move(authoring));
-    }
     static std::unique_ptr<Sound::PizzaAudioConfig> MakeAudioConfig() {
         auto config = std::make_unique<Sound::PizzaAudioConfig>();
         config->name = "PizzaAudioConfig";
-        config->OnStageCompletePraise = Holder("praise");
-        config->OnStageCompletePraiseRobot = Holder("robot praise");
-        config->StageSuccess = Holder("success");
+        config->OnStageCompletePraise = ClipHolder("praise");
+        config->OnStageCompletePraiseRobot = ClipHolder("robot praise");
+        config->StageSuccess = ClipHolder("success");
         return config;
     }
     static std::unique_ptr<TapZone::TapZoneConfig> MakeTapZoneConfig() {

@@ -67,7 +67,7 @@ TEST_P(LastStagePlayTest, TheChildDecoratesFromBothPanelsBakesBitesAndReachesThe
     scene.LoadGameplay();
     ASSERT_TRUE(scene.RunUntilDecorating());
     EXPECT_FALSE(scene.Skip().gameObject()->activeSelf());
-    LastStageScene::PlayedClips();
+    Testing::PlayedClips();
 
     const Vector2 pizza = scene.PizzaScreen();
     scene.DragTopping(0, pizza);
@@ -76,7 +76,7 @@ TEST_P(LastStagePlayTest, TheChildDecoratesFromBothPanelsBakesBitesAndReachesThe
     scene.DragTopping(3, BesideThePizza);
     driver.Step();
     EXPECT_EQ(scene.Stage().PizzaDecorSetter()->PlacedCount(), 3);
-    std::vector<std::string> clips = LastStageScene::PlayedClips();
+    std::vector<std::string> clips = Testing::PlayedClips();
     EXPECT_EQ(Count(clips, "DecorPlacing"), 3);
     EXPECT_EQ(CountLines(clips, ActionLines(GetParam())), 4);
 
@@ -88,11 +88,11 @@ TEST_P(LastStagePlayTest, TheChildDecoratesFromBothPanelsBakesBitesAndReachesThe
     scene.DragTopping(0, pizza + Vector2(60.0f, -40.0f));
     scene.DragTopping(1, pizza + Vector2(-60.0f, 100.0f));
     EXPECT_EQ(scene.Stage().PizzaDecorSetter()->PlacedCount(), 5);
-    LastStageScene::PlayedClips();
+    Testing::PlayedClips();
 
     fingers.Tap(Final::BakeButtonScreen);
     ASSERT_TRUE(scene.RunUntilServed());
-    clips = LastStageScene::PlayedClips();
+    clips = Testing::PlayedClips();
     EXPECT_EQ(Count(clips, "ButtonClick"), 1);
     EXPECT_EQ(Count(clips, "PizzaBaking"), 1);
     EXPECT_EQ(Count(clips, "PizzaCutting"), static_cast<int>(scene.Pizza()._cutUIVisualization.size()));
@@ -107,7 +107,7 @@ TEST_P(LastStagePlayTest, TheChildDecoratesFromBothPanelsBakesBitesAndReachesThe
         fingers.Tap(at);
     EXPECT_EQ(scene.Stage().BiteController()->BiteCount(), 3);
     EXPECT_EQ(engine::Handheld::Vibrations().size(), 3u);
-    EXPECT_EQ(Count(LastStageScene::PlayedClips(), "PizzaEating"), 3);
+    EXPECT_EQ(Count(Testing::PlayedClips(), "PizzaEating"), 3);
 
     ASSERT_TRUE(scene.RunUntilEndPanel());
     int nextGames = 0;
@@ -140,7 +140,7 @@ protected:
     void SetUp() override {
         scene.LoadGameplay();
         ASSERT_TRUE(scene.RunUntilDecorating());
-        LastStageScene::PlayedClips();
+        Testing::PlayedClips();
     }
     // Presses topping `index` with `finger` and pulls it 60 px to the left over
     // six frames: a piece now follows the finger, which stays down.
@@ -159,7 +159,7 @@ protected:
         fingers.Tap(Final::BakeButtonScreen);
         ASSERT_TRUE(scene.RunUntilServed());
         ASSERT_TRUE(scene.RunUntilEndPanel());
-        LastStageScene::PlayedClips();
+        Testing::PlayedClips();
     }
 };
 
@@ -202,14 +202,14 @@ TEST_F(LastStageTest, TwoFingersOnTwoToppingsKeepTheGuardClosedUntilBothAreLifte
 
 TEST_F(LastStageTest, ASecondBakePressFindsNoListenerAndStaysSilent) {
     ToSecondPanel();
-    LastStageScene::PlayedClips();
+    Testing::PlayedClips();
     engine::Button& bake = *scene.Buttons().BakeButton();
     fingers.Tap(Final::BakeButtonScreen);
     EXPECT_FALSE(bake.gameObject()->activeSelf());
     EXPECT_EQ(bake.onClick.GetRuntimeListenerCount(), 0u);
     bake.onClick.Invoke();  // a press that still reached it
     ASSERT_TRUE(scene.RunUntilServed());
-    const std::vector<std::string> clips = LastStageScene::PlayedClips();
+    const std::vector<std::string> clips = Testing::PlayedClips();
     EXPECT_EQ(Count(clips, "ButtonClick"), 1);
     EXPECT_EQ(Count(clips, "PizzaBaking"), 1);
     EXPECT_EQ(scene.reports, 1);
@@ -234,7 +234,7 @@ TEST_F(LastStageTest, ToppingPulledAlongThePanelScrollsItOnceAsOneTouch) {
 
     EXPECT_EQ(scene.Stage().PizzaDecorSetter()->PlacedCount(), 0);
     EXPECT_TRUE(scene.Stage().IngredientsViews()[2]->_referenceImage->gameObject()->activeSelf());
-    EXPECT_EQ(CountLines(LastStageScene::PlayedClips(), "FinalAnyAction"), 1);
+    EXPECT_EQ(CountLines(Testing::PlayedClips(), "FinalAnyAction"), 1);
     EXPECT_EQ(scene.HintState().DraggingObjectCount(), 0);
     EXPECT_EQ(driver.logs().Count(engine::LogType::Warning), 0);
 }
@@ -264,10 +264,10 @@ TEST_F(LastStageTest, TheEndPanelComesTheDelayAfterTheReportAndEndsTheBites) {
     EXPECT_NEAR(engine::Time::time - served, scene.Stage().Bundle()->WaitTiShowEndGamePanelDelay,
                 driver.step() * 1.5f);
     EXPECT_FLOAT_EQ(scene.Stage().Bundle()->WaitTiShowEndGamePanelDelay, 6.5f);
-    LastStageScene::PlayedClips();
+    Testing::PlayedClips();
     fingers.Tap(pizza);
     EXPECT_EQ(scene.Stage().BiteController()->BiteCount(), 1);
-    EXPECT_THAT(LastStageScene::PlayedClips(), Not(Contains("PizzaEating")));
+    EXPECT_THAT(Testing::PlayedClips(), Not(Contains("PizzaEating")));
     driver.RunFor(1.0f);
     EXPECT_NEAR(scene.Buttons()._endGamePanel->color.a, 0.3f, 1e-4f);
 }
@@ -291,25 +291,25 @@ TEST_F(LastStageTest, NextLevelStopsEverySoundBeforeItsClick) {
     }
     EXPECT_TRUE(bakingStopped);
     EXPECT_FALSE(clickStopped) << "the click plays after everything was stopped";
-    EXPECT_THAT(LastStageScene::PlayedClips(), Contains("ButtonClick"));
+    EXPECT_THAT(Testing::PlayedClips(), Contains("ButtonClick"));
 }
 
 TEST_F(LastStageTest, BackRaisesTheMenuEventBeforeItsClickAndEvenBeforeTheEndPanel) {
     ToSecondPanel();
     fingers.Tap(Final::BakeButtonScreen);
     ASSERT_TRUE(scene.RunUntilServed());
-    LastStageScene::PlayedClips();
+    Testing::PlayedClips();
     std::vector<std::string> clipsAtTheEvent;
     int backs = 0;
     scene.MenuEvents().MenuLoadingFromGameplayStarted.Add([&] {
         ++backs;
-        clipsAtTheEvent = LastStageScene::PlayedClips();
+        clipsAtTheEvent = Testing::PlayedClips();
     });
     fingers.Tap(Final::BackButtonScreen);
 
     EXPECT_EQ(backs, 1);
     EXPECT_THAT(clipsAtTheEvent, Not(Contains("ButtonClick")));
-    EXPECT_THAT(LastStageScene::PlayedClips(), Contains("ButtonClick"));
+    EXPECT_THAT(Testing::PlayedClips(), Contains("ButtonClick"));
     EXPECT_FALSE(scene.Buttons().EndGamePanelShown());
 }
 

@@ -1,15 +1,14 @@
 #pragma once
-// The content's gameplay scene playing one pizza whose only stage is its sauce
-// stage, on the world of LastStageScene (the menu stand-in with its buttons, the
-// backdrop the first stage would make, the home button left non-interactable as
-// the stage before leaves it). Driven through the screen, as a child would.
+// The gameplay world of StageScene playing one pizza whose only stage is its
+// sauce stage, loaded as the game reaches a later stage; with the sauce stage's
+// gestures: placing the ingredients, stirring, the spoon's trips, grating.
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Runtime/Configs/PizzaShape.h"
-#include "Runtime/Controllers/LastStageScene.h"
+#include "Runtime/Controllers/StageScene.h"
 #include "Runtime/Controllers/StageSauce.h"
 #include "Runtime/Views/SauceStage/SauceStageView.h"
 #include "configs/StageCatalog.h"
@@ -17,27 +16,22 @@
 
 namespace PizzaGame::Testing {
 
-class SauceStageScene {
+class SauceStageScene : public StageScene {
 public:
-    // Screen pixels of the skip button's centre (160 px square, 40 px from the corner).
-    static constexpr float SkipButtonX = 1920.0f - 40.0f - 80.0f;
-    static constexpr float SkipButtonY = 40.0f + 80.0f;
-
     explicit SauceStageScene(engine::testing::TouchDriver& fingers,
                              Configs::PizzaKind kind = Configs::PizzaKind::Classic)
-        : world(fingers, kind), fingers_(fingers), kind_(kind) {
-        world.Config().Stages = {Content::StageCatalog::Find(Configs::PizzaPreparationStages::SauceStage, kind)};
+        : StageScene(fingers, kind) {
+        PlayStages({Configs::PizzaPreparationStages::SauceStage});
     }
 
     // Loads the gameplay scene and waits until the bowl is in and the child may play.
     void Load(Configs::PizzaShape shape = Configs::PizzaShape::Circle) {
-        world.LoadGameplay(shape);
+        LoadGameplayAsLaterStage(shape);
         fingers_.driver().RunUntil([this] { return ButtonsInteractable(); }, 120, "the bowl is in");
     }
 
     Controllers::StageSauce& Stage() const {
-        auto stage = Content::StageCatalog::Find(Configs::PizzaPreparationStages::SauceStage, kind_);
-        return dynamic_cast<Controllers::StageSauce&>(*stage);
+        return StageAs<Controllers::StageSauce>(Configs::PizzaPreparationStages::SauceStage);
     }
     Views::SauceStage::SauceStageView& View() const { return *Stage().StageView(); }
     Views::SauceStage::SauceStageBowl& Bowl() const { return *View().BowlView(); }
@@ -53,19 +47,8 @@ public:
             if (outline->Id == id) return *outline;
         throw std::out_of_range("no outline " + id);
     }
-    bool ButtonsInteractable() const {
-        return world.Home().Button->interactable && world.Skip().Value->interactable;
-    }
-    int Reports() const { return world.reports; }
+    int Reports() const { return reports; }
 
-    static engine::Vector2 Screen(const engine::Vector3& point) { return engine::testing::TouchDriver::ToScreen(point); }
-    static engine::Vector2 Screen(const engine::Component& component) {
-        return Screen(component.transform()->position());
-    }
-
-    bool RunUntil(const std::function<bool()>& done, int maxFrames, const char* what) {
-        return fingers_.driver().RunUntil(done, maxFrames, what);
-    }
     // Drags ingredient `index` onto its outline and waits until it has landed.
     void PlaceIngredient(int index) {
         Views::SauceStage::BaseIngredient& ingredient = Ingredient(index);
@@ -132,8 +115,9 @@ public:
         fingers_.Step();
     }
     bool RunUntilCheesePhase() {
-        return RunUntil([this] { return Grater().IsEnabled() && Grater().Grip()->enabled() && world.Skip().Value->interactable; },
-                        600, "the cheese phase");
+        return RunUntil(
+            [this] { return Grater().IsEnabled() && Grater().Grip()->enabled() && Skip().Value->interactable; }, 600,
+            "the cheese phase");
     }
     // Presses the grater and rubs it over `world` (its grating edge there) until `done`.
     bool GrateUntil(const std::function<bool()>& done, const engine::Vector3& over, int maxFrames = 900) {
@@ -153,13 +137,6 @@ public:
         }
         return done();
     }
-    void TapSkip(int finger = 1) { fingers_.Tap({SkipButtonX, SkipButtonY}, 1, finger); }
-
-    LastStageScene world;
-
-private:
-    engine::testing::TouchDriver& fingers_;
-    Configs::PizzaKind kind_;
 };
 
 }  // namespace PizzaGame::Testing

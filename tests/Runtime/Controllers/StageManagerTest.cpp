@@ -12,6 +12,8 @@
 namespace PizzaGame::Controllers {
 namespace {
 
+using Testing::PlayedClips;
+
 using Configs::PizzaKind;
 using Testing::FixtureStage;
 using ::testing::ElementsAre;

@@ -66,7 +66,7 @@ protected:
         scene.SpoonTrips(Content::SauceStage::SaucePortionCount);
         ASSERT_TRUE(scene.RunUntilCheesePhase());
     }
-    std::vector<std::string> Clips() { return Testing::LastStageScene::PlayedClips(); }
+    std::vector<std::string> Clips() { return Testing::PlayedClips(); }
 };
 
 // Every pizza with a sauce stage, each on another dough shape.
@@ -84,10 +84,10 @@ TEST_P(StageSaucePlayTest, IngredientsStirringSpoonAndGraterLeadToACheesedPizzaA
     scene.Load(shape);
     StageSauce& stage = scene.Stage();
     EXPECT_NE(scene.Pizza().gameObject()->name.find(engine::TypeRegistry::EnumName(shape)), std::string::npos);
-    EXPECT_TRUE(scene.world.Home().Button->interactable) << "home works in this stage";
+    EXPECT_TRUE(scene.Home().Button->interactable) << "home works in this stage";
     for (const auto& outline : stage.ShadowViews()) EXPECT_FALSE(outline->gameObject()->activeSelf());
     EXPECT_FALSE(scene.Stirrer().Grip()->enabled());
-    EXPECT_EQ(scene.world.HintFacade().RegisteredKeys().size(), recipe.ingredients.size());
+    EXPECT_EQ(scene.HintFacade().RegisteredKeys().size(), recipe.ingredients.size());
 
     scene.PlaceAll();
     for (const auto& ingredient : stage.IngredientsViews()) EXPECT_FALSE(ingredient->gameObject()->activeSelf());
@@ -112,9 +112,9 @@ TEST_P(StageSaucePlayTest, IngredientsStirringSpoonAndGraterLeadToACheesedPizzaA
     EXPECT_TRUE(AllShown(scene.Pizza()._cheeseStages));
     EXPECT_TRUE(scene.Pizza()._sauceFillStages.back()->activeSelf());
     EXPECT_TRUE(engine::testing::Near(scene.PizzaCentre(), Content::SauceStage::CheesePizzaPosition));
-    EXPECT_EQ(scene.world.HintState().DraggingObjectCount(), 0);
+    EXPECT_EQ(scene.HintState().DraggingObjectCount(), 0);
 
-    const auto clips = Testing::LastStageScene::PlayedClips();
+    const auto clips = Testing::PlayedClips();
     const bool robot = recipe.kind == PizzaKind::Robot;
     EXPECT_EQ(Played(clips, "SauceAnyActionRobot_"), robot);
     EXPECT_EQ(Played(clips, "SauceAnyAction_"), !robot);
@@ -153,7 +153,7 @@ TEST_F(StageSauceTest, SkipWithIngredientsWaitingGoesStraightToTheSpoonAndASecon
     ASSERT_TRUE(RunUntilExited());
     EXPECT_FLOAT_EQ(scene.Grater().transform()->position().y, scene.Grater()._hudeYPosition);
     EXPECT_TRUE(AllShown(scene.Pizza()._cheeseStages));
-    EXPECT_TRUE(scene.world.Skip().Value->interactable);
+    EXPECT_TRUE(scene.Skip().Value->interactable);
 }
 
 TEST_F(StageSauceTest, TheSkipWaitsForTheSpoonAfterStirringAndFinishesTheCheesePhase) {
@@ -162,14 +162,14 @@ TEST_F(StageSauceTest, TheSkipWaitsForTheSpoonAfterStirringAndFinishesTheCheeseP
     scene.StirUntil([&] { return scene.Stirrer().MixValue() >= 1.0f; });
     fingers.Release(0);
     driver.Step(5);
-    EXPECT_FALSE(scene.world.Skip().Value->interactable) << "blocked while the spoon comes";
+    EXPECT_FALSE(scene.Skip().Value->interactable) << "blocked while the spoon comes";
     scene.TapSkip();
     EXPECT_EQ(scene.Reports(), 0);
     ASSERT_TRUE(scene.RunUntilSpoonPhase());
-    EXPECT_EQ(scene.world.HintFacade().RegisteredKeys(), std::vector<std::string>{scene.Spoon().gameObject()->name});
+    EXPECT_EQ(scene.HintFacade().RegisteredKeys(), std::vector<std::string>{scene.Spoon().gameObject()->name});
 
     scene.SpoonTrips(Content::SauceStage::SaucePortionCount);
-    EXPECT_FALSE(scene.world.Skip().Value->interactable) << "blocked while the grater comes";
+    EXPECT_FALSE(scene.Skip().Value->interactable) << "blocked while the grater comes";
     ASSERT_TRUE(scene.RunUntilCheesePhase());
     scene.TapSkip();
     EXPECT_EQ(scene.Reports(), 1);
@@ -196,12 +196,12 @@ TEST_F(StageSauceTest, AGraterHeldWhenTheSkipFinishesTheStageStillEndsItsDragFor
     ReachCheese();
     fingers.Press(0, SauceStageScene::Screen(*scene.Grater().Grip()));
     fingers.MoveInSteps(0, SauceStageScene::Screen(scene.PizzaCentre()), 10);
-    ASSERT_EQ(scene.world.HintState().DraggingObjectCount(), 1);
+    ASSERT_EQ(scene.HintState().DraggingObjectCount(), 1);
     scene.TapSkip();
     ASSERT_TRUE(RunUntilExited());
     fingers.Release(0);
     driver.Step(2);
-    EXPECT_EQ(scene.world.HintState().DraggingObjectCount(), 0);
+    EXPECT_EQ(scene.HintState().DraggingObjectCount(), 0);
 }
 
 TEST_F(StageSauceTest, AToolHiddenWhileItComesUpKeepsItsGripOff) {
@@ -284,7 +284,7 @@ TEST_F(StageSauceTest, TheSpoonTakesFromTheBowlPoursOnThePizzaAndReportsAtTheRel
     fingers.Release(0);
     driver.Step();
     EXPECT_EQ(releases, std::vector<bool>{false});
-    EXPECT_EQ(scene.world.HintFacade().RegisteredKeys(), std::vector<std::string>{scene.Spoon().gameObject()->name});
+    EXPECT_EQ(scene.HintFacade().RegisteredKeys(), std::vector<std::string>{scene.Spoon().gameObject()->name});
 
     // Over the pizza and the bowl at once the pizza decides: a full spoon pours there.
     scene.Bowl().transform()->SetPosition(scene.PizzaCentre());
@@ -386,7 +386,7 @@ TEST_F(StageSauceTest, TheActionSoundPlaysOnlyWhenTheCheesePictureChanges) {
 }
 
 TEST_F(StageSauceTest, ASecondGameOfThePizzaPlaysAgainAndStartsFromTheLastCheesePicture) {
-    auto& homeClick = scene.world.Home().Button->onClick;
+    auto& homeClick = scene.Home().Button->onClick;
     const std::size_t menuListeners = homeClick.GetRuntimeListenerCount();
     scene.Load();
     EXPECT_EQ(homeClick.GetRuntimeListenerCount(), menuListeners + 1) << "the stage's stop-hissing listener";
@@ -394,7 +394,7 @@ TEST_F(StageSauceTest, ASecondGameOfThePizzaPlaysAgainAndStartsFromTheLastCheese
     fingers.Press(0, SauceStageScene::Screen(scene.Ingredient(0)));
     fingers.MoveInSteps(0, SauceStageScene::Screen(scene.Ingredient(0)) + engine::Vector2(0, 80), 6);
     ASSERT_EQ(scene.Stage().ObjectsInDragCount(), 1);
-    scene.world.UnloadGameplay();
+    scene.UnloadGameplay();
     fingers.Release(0);
 
     scene.Load();
@@ -408,7 +408,7 @@ TEST_F(StageSauceTest, ASecondGameOfThePizzaPlaysAgainAndStartsFromTheLastCheese
     fingers.Release(0);
     ASSERT_TRUE(RunUntilExited());
     EXPECT_EQ(scene.Stage().PreviousCheeseStateIndex(), Content::SauceStage::CheesePictureCount - 1);
-    scene.world.UnloadGameplay();
+    scene.UnloadGameplay();
     EXPECT_EQ(homeClick.GetRuntimeListenerCount(), menuListeners) << "the games leave the menu's button as it was";
 
     scene.Load();
@@ -496,7 +496,7 @@ TEST_P(StageSauceConfigurationTest, IsReportedAndBuildsNothingTheChildCouldPlay)
     GetParam().spoil(*Content::Gameplay::VisualConfig().GetVisualBundle<Configs::PizzaVisualBundleSauceStage>(
         PizzaKind::Classic, Configs::PizzaPreparationStages::SauceStage));
     driver.logs().ExpectErrors();
-    scene.world.LoadGameplay();
+    scene.LoadGameplayAsLaterStage();
     bool logged = false;
     for (const std::string& message : driver.logs().Messages(engine::LogType::Error))
         logged = logged || message.find(GetParam().error) != std::string::npos;

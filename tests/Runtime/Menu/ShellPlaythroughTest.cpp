@@ -1,6 +1,7 @@
 // The whole authored game, shell and gameplay content together: every pizza is
 // chosen from the menu, played by skipping each stage (a stage that asks for a
-// shape or a flavour first gets its first button), and left for the menu.
+// shape or a flavour first gets its first button; the final stage is baked at
+// once), and left for the menu by the end panel's back button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,10 +117,11 @@ TEST_P(ShellPlaythroughTest, APizzaChosenInTheMenuIsPlayedBySkippingToTheEndAndL
     }
     EXPECT_TRUE(driver.RunUntil([&] { return driver.logs().Contains("End Game"); }, 600, "End Game"));
 
-    // Back to the menu as the end panel's back button asks for it. (The home button
-    // stays non-interactable after the preparation stage's exit while it is the
-    // last stage of the list.)
-    menu->_pizzaMenuModel->InvokeMenuLoadingFromGameplayStarted();
+    // Back to the menu by the end panel's back button, as a child leaves.
+    auto* last = dynamic_cast<Controllers::LastStage*>(pizza->Stages.back().get());
+    ASSERT_NE(last, nullptr) << "every pizza ends with its final stage";
+    ASSERT_TRUE(driver.RunUntil([&] { return last->BakeButtonCanvas()->EndGamePanelShown(); }, 600, "the end panel"));
+    touch.Tap(Content::FinalStage::BackButtonScreen);
     EXPECT_TRUE(driver.RunUntil(
         [&] { return !engine::SceneManager::GetSceneByName(Menu::SceneNames::PizzaGameplay).isLoaded() && playing(); },
         300, "the menu"));

@@ -1,15 +1,20 @@
 #pragma once
 // The scene pieces most gameplay tests share: the main camera of a 1920 × 1080
 // screen (100 pixels per world unit, the world origin at the screen's centre),
-// its holder, the gameplay tuning asset and draggable items with a 1 × 1 collider.
+// its holder, the gameplay tuning asset, draggable items with a 1 × 1 collider,
+// and the sounds: holders of one clip, and the clips played.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Runtime/Configs/VisualPizzaConfig.h"
 #include "Runtime/HInt/HintModel.h"
 #include "Runtime/HInt/ProxyPizzaHintService.h"
 #include "Runtime/Utils/DraggableItemView.h"
+#include "Runtime/Sound/AudioHolder.h"
 #include "Runtime/Views/MainCameraHolder.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -63,6 +68,22 @@ T* MakeItem(const std::string& name, const engine::Vector3& at) {
     go->AddComponent<engine::BoxCollider2D>();
     go->AddComponent<engine::SpriteRenderer>();
     return go->AddComponent<T>();
+}
+
+// A sound holder with one clip of half a second.
+inline Sound::AudioHolder ClipHolder(const std::string& clip) {
+    Sound::AudioHolder::Authoring authoring;
+    authoring.AudioClips = {engine::AudioClip::OfLength(clip, 0.5f)};
+    return Sound::AudioHolder(std::move(authoring));
+}
+
+// The clips played since the last call, in order.
+inline std::vector<std::string> PlayedClips() {
+    std::vector<std::string> clips;
+    for (const engine::AudioEvent& event : engine::AudioLog::Events())
+        if (event.kind == engine::AudioEventKind::Play) clips.push_back(event.clip);
+    engine::AudioLog::Clear();
+    return clips;
 }
 
 }  // namespace PizzaGame::Testing

@@ -3,11 +3,11 @@
 // fixture lives, for tests of what is read from the content.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
+
+#include "engine/scene/Application.h"
 
 namespace engine {
 
@@ -17,13 +17,11 @@ protected:
         char pattern[] = "/tmp/pizza-content-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         root_ = pattern;
-        const char* previous = std::getenv("PIZZA_CONTENT_DIR");
-        previous_ = previous ? std::optional<std::string>(previous) : std::nullopt;
-        ::setenv("PIZZA_CONTENT_DIR", root_.c_str(), 1);
+        previous_ = Application::dataPath();
+        Application::SetDataPath(root_);
     }
     void TearDown() override {
-        if (previous_) ::setenv("PIZZA_CONTENT_DIR", previous_->c_str(), 1);
-        else ::unsetenv("PIZZA_CONTENT_DIR");
+        Application::SetDataPath(previous_);
         std::filesystem::remove_all(root_);
     }
 
@@ -37,7 +35,7 @@ protected:
 
 private:
     std::string root_;
-    std::optional<std::string> previous_;
+    std::string previous_;
 };
 
 }  // namespace engine

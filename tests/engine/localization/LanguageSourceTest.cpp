@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/localization/LanguageSource.h"
+#include "engine/scene/Application.h"
 #include "engine/testing/LogCapture.h"
 
 namespace engine {
@@ -73,11 +74,9 @@ TEST(LanguageSource, AMissingFileIsAnErrorAndNoSource) {
 // The shipped term file: the nine languages the game offers, under the names it
 // compares, and every term translated into each of them.
 TEST(LanguageSource, ContentTermsCoverTheNineLanguagesOfTheGame) {
-    const char* content = std::getenv("PIZZA_CONTENT_DIR");
-    ASSERT_NE(content, nullptr);
     ::engine::testing::LogCapture log;
     log.ExpectErrors();
-    auto source = LanguageSource::LoadFile(std::string(content) + "/localization/Terms.tsv");
+    auto source = LanguageSource::LoadFile(Application::dataPath() + "/localization/Terms.tsv");
     ASSERT_TRUE(source.has_value());
     EXPECT_TRUE(log.entries().empty());
     EXPECT_EQ(source->Languages(), (std::vector<Language>{{"English", "en", false},

@@ -63,9 +63,10 @@ public:
     TypeInfo& operator=(TypeInfo&&) = default;
 
     const std::string& Name() const { return name_; }            // "StageManager"
-    const std::string& Namespace() const { return namespace_; }  // "PizzaGame.Controllers"
-    const std::string& FullName() const { return fullName_; }    // "PizzaGame.Controllers.StageManager"
-    const std::string& Module() const { return module_; }        // "PizzaGame" unless the registrant says otherwise
+    const std::string& Namespace() const { return namespace_; }  // "Game.Controllers"
+    const std::string& FullName() const { return fullName_; }    // "Game.Controllers.StageManager"
+    // The registrant's module, else the application's (TypeRegistry::SetDefaultModule).
+    const std::string& Module() const;
     std::type_index Type() const { return type_; }
     bool IsEnum() const { return isEnum_; }
 
@@ -94,7 +95,7 @@ private:
     std::string name_;
     std::string namespace_;
     std::string fullName_;
-    std::string module_ = "PizzaGame";
+    std::string module_;  // empty: the application's module
     bool isEnum_ = false;
     std::vector<FieldInfo> fields_;
     Factory factory_;

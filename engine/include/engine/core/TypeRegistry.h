@@ -4,11 +4,11 @@
 // empty instances, enumeration values). There is no name guessing from RTTI:
 // a type is known only once it registers itself, at global namespace scope:
 //
-//   ENGINE_TYPE(PizzaGame::Controllers::StageManager, "PizzaGame.Controllers", "StageManager")
-//   ENGINE_RECORD(PizzaGame::Models::Entry, "PizzaGame.Models", "Entry", key, value)
-//   ENGINE_ENUM(PizzaGame::PizzaKind, "PizzaGame", "PizzaKind", Classic, Sea, Candy)
-//   ENGINE_TYPE_DESCRIBE(PizzaGame::Data) { type.Names("PizzaGame", "Data").Module("Assembly-CSharp")
-//       .Field("a", &PizzaGame::Data::a).Field("cache", &PizzaGame::Data::cache, FieldFlags::NonSerialized)
+//   ENGINE_TYPE(Game::Controllers::StageManager, "Game.Controllers", "StageManager")
+//   ENGINE_RECORD(Game::Models::Entry, "Game.Models", "Entry", key, value)
+//   ENGINE_ENUM(Game::Kind, "Game", "Kind", Classic, Sea, Candy)
+//   ENGINE_TYPE_DESCRIBE(Game::Data) { type.Names("Game", "Data").Module("Assembly-CSharp")
+//       .Field("a", &Game::Data::a).Field("cache", &Game::Data::cache, FieldFlags::NonSerialized)
 //       .Creatable(); }
 //
 // Where to put it: in the header that defines the type. Each macro adds an
@@ -137,6 +137,16 @@ public:
     static const TypeInfo* FindByName(std::string_view fullName);
     // Both the module and the full name must match.
     static const TypeInfo* Find(std::string_view module, std::string_view fullName);
+
+    // The module of every type whose registrant names none (stored with the
+    // type's name, so it is part of the stored data): the application sets it
+    // at start, before it stores or reads a type. Empty until then.
+    static void SetDefaultModule(std::string module);
+    // The C++ name of any type, registered or not, as the compiler's demangler
+    // spells it ("ns::(anonymous namespace)::Name"; the mangled name when it
+    // cannot): for messages about types the registry may not know.
+    static std::string CppName(std::type_index type);
+    static const std::string& DefaultModule();
 
     // An empty instance of the type of that full name; an empty object when the
     // name is unknown or the type is not creatable.

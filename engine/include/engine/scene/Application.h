@@ -19,11 +19,11 @@ public:
     // The fixed step of tests and of the headless runner.
     static constexpr float DefaultStep = 1.0f / 60.0f;
 
-    // Identity of the build, as the store knows it.
+    // Identity of the build, as the store knows it: the program sets it at start.
     static inline std::string version = "1.0.0";
-    static inline std::string identifier = "com.pizzagame.kids";
-    static inline std::string productName = "Pizza Game";
-    static inline std::string companyName = "Pizza Kitchen";
+    static inline std::string identifier;
+    static inline std::string productName;
+    static inline std::string companyName;
     static inline RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     static inline SystemLanguage systemLanguage = SystemLanguage::English;
     static inline int targetFrameRate = -1;
@@ -32,12 +32,18 @@ public:
     static bool isFocused();
     static bool isPlaying() { return true; }
 
-    // Folders under the data root (a setting; tests choose a temporary one).
+    // Folders under the data root: the root chosen by SetDataRoot (tests choose a
+    // temporary one; an empty one chooses none), else the program's default, else
+    // "engine-data" in the system's temporary folder.
     static void SetDataRoot(const std::string& root);
+    static void SetDefaultDataRoot(const std::string& root);
     static const std::string& dataRoot();
     static std::string persistentDataPath();   // <root>/persistent
     static std::string temporaryCachePath();   // <root>/cache
-    static std::string dataPath();             // the content folder
+    // The content folder, which the program sets at start; "content" (in the
+    // working folder) until then.
+    static void SetDataPath(const std::string& folder);
+    static std::string dataPath();
 
     // Reachability: an override when set, otherwise the installed probe.
     static NetworkReachability internetReachability();

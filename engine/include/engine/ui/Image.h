@@ -1,7 +1,7 @@
 #pragma once
 // A picture on a canvas: a sprite (or a plain rectangle without one) tinted by
 // colour. Filled images show fillAmount (0 to 1) of the picture, by fillMethod
-// from fillOrigin (the cut lines of the pizza grow this way). As a layout
+// from fillOrigin (a cut line grows this way). As a layout
 // element its preferred size is the sprite's native size.
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"

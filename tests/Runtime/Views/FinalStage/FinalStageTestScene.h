@@ -89,8 +89,8 @@ public:
 
     SoundsForViews() {
         config.name = "PizzaAudioConfig";
-        config.DecorPlacing = Holder("DecorPlacing");
-        config.PizzaEating = Holder("PizzaEating");
+        config.DecorPlacing = ClipHolder("DecorPlacing");
+        config.PizzaEating = ClipHolder("PizzaEating");
         auto mixer = std::make_shared<engine::AudioMixer>("Main");
         for (const char* group : {"Voiceover", "Sfx", "Music"}) mixer->AddGroup(group);
         service = engine::GameObject::Create("Sounds")->AddComponent<Sound::PizzaAudioService>();
@@ -101,21 +101,6 @@ public:
         container = builder.Build();
     }
 
-    // Clips played since the last call, in order.
-    static std::vector<std::string> Played() {
-        std::vector<std::string> clips;
-        for (const engine::AudioEvent& event : engine::AudioLog::Events())
-            if (event.kind == engine::AudioEventKind::Play) clips.push_back(event.clip);
-        engine::AudioLog::Clear();
-        return clips;
-    }
-
-private:
-    static Sound::AudioHolder Holder(const std::string& clip) {
-        Sound::AudioHolder::Authoring authoring;
-        authoring.AudioClips = {engine::AudioClip::OfLength(clip, 0.5f)};
-        return Sound::AudioHolder(std::move(authoring));
-    }
 };
 
 }  // namespace PizzaGame::Testing

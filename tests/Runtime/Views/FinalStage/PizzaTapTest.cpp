@@ -130,7 +130,7 @@ TEST_F(PizzaTapTest, ABiteLandsAtTheTouchWithTheTemplatesTurnUnderTheHolderWithS
     engine::Transform* mark = holder->transform()->GetChild(0);
     EXPECT_TRUE(engine::testing::Near(mark->position(), {1.0f, 1.0f, 0.0f}));
     EXPECT_NEAR(mark->eulerAngles().z, 120.0f, 0.01f);
-    EXPECT_THAT(Testing::SoundsForViews::Played(), ElementsAre("PizzaEating"));
+    EXPECT_THAT(Testing::PlayedClips(), ElementsAre("PizzaEating"));
     EXPECT_THAT(engine::Handheld::Vibrations(), ElementsAre(engine::Vibration{0.2f, 1.0f, 1.0f}));
 }
 

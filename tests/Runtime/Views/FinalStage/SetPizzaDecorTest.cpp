@@ -53,7 +53,7 @@ TEST_F(SetPizzaDecorTest, EachPlacedPieceSinksAHundredthBelowTheOneBeforeWithOrd
     EXPECT_EQ(third._ingredientsSprites.front()->sortingOrder, SetPizzaDecor::DecorSortingOrder);
     EXPECT_EQ(third.transform()->parent(), pizza->transform());
     EXPECT_FLOAT_EQ(decor.PlacedDecors()[0]->transform()->position().z, 0.0f);
-    EXPECT_THAT(Testing::SoundsForViews::Played(), ElementsAre("DecorPlacing", "DecorPlacing", "DecorPlacing"));
+    EXPECT_THAT(Testing::PlayedClips(), ElementsAre("DecorPlacing", "DecorPlacing", "DecorPlacing"));
 }
 
 TEST_F(SetPizzaDecorTest, APieceOffThePizzaOrUnderSomethingInFrontOfItIsDestroyedSilently) {
@@ -64,7 +64,7 @@ TEST_F(SetPizzaDecorTest, APieceOffThePizzaOrUnderSomethingInFrontOfItIsDestroye
     EXPECT_FALSE(Drop({6.0f, 0.0f, 0.0f}));
     EXPECT_FALSE(Drop({-1.5f, 2.0f, 0.0f}));
     EXPECT_EQ(decor.PlacedCount(), 0);
-    EXPECT_TRUE(Testing::SoundsForViews::Played().empty());
+    EXPECT_TRUE(Testing::PlayedClips().empty());
     ASSERT_TRUE(Drop({-1.5f, -1.0f, 0.0f}));
     EXPECT_FLOAT_EQ(decor.PlacedDecors()[0]->transform()->position().z, 0.0f) << "thrown pieces do not count";
 }

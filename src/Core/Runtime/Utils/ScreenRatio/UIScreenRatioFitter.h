@@ -1,37 +1,9 @@
 #pragma once
-// Lays out UI rectangles for the current screen class each time it is enabled:
-// for every entry, the first record of that class sets the entry's rectangle's
-// lower-left offset to (Left, Bottom) and then its upper-right offset to
-// (Right, Top); an entry without such a record is left alone, and a record's own
-// reference rectangle is never touched. The class is read once per enable.
-#include <vector>
-
-#include "Core/Runtime/ScreenAspect/RectLayoutsByScreenRatio.h"
-#include "Core/Runtime/ScreenAspect/ScreenAspect.h"
-#include "engine/scene/Component.h"
+// The game's UI layout per screen class (RectLayoutsFitter tells how).
+#include "Core/Runtime/Utils/ScreenRatio/RectLayoutsFitter.h"
 
 namespace Core::Utils::ScreenRatio {
 
-class UIScreenRatioFitter : public engine::MonoBehaviour {
-public:
-    // Editor data.
-    void SetRectLayoutsByScreenRatio(std::vector<Core::ScreenAspect::RectLayoutsByScreenRatio> layouts) {
-        _rectLayoutsByScreenRatio = std::move(layouts);
-    }
-    const std::vector<Core::ScreenAspect::RectLayoutsByScreenRatio>& RectLayoutsByScreenRatio() const {
-        return _rectLayoutsByScreenRatio;
-    }
-
-    void OnEnable() override;
-
-    // Applies the records of `type` to the layouts; shared with the parental
-    // area's fitter, which behaves the same.
-    static void Apply(const std::vector<Core::ScreenAspect::RectLayoutsByScreenRatio>& layouts,
-                      Core::ScreenAspect::ScreenAspectType type);
-
-private:
-    std::vector<Core::ScreenAspect::RectLayoutsByScreenRatio> _rectLayoutsByScreenRatio;
-    Core::ScreenAspect::ScreenAspect _screenAspect;
-};
+class UIScreenRatioFitter : public RectLayoutsFitter {};
 
 }  // namespace Core::Utils::ScreenRatio

@@ -1,11 +1,11 @@
-#include "Core/Runtime/Utils/ScreenRatio/UIScreenRatioFitter.h"
+#include "Core/Runtime/Utils/ScreenRatio/RectLayoutsFitter.h"
 
 namespace Core::Utils::ScreenRatio {
 
-void UIScreenRatioFitter::OnEnable() { Apply(_rectLayoutsByScreenRatio, _screenAspect.GetScreenType()); }
+void RectLayoutsFitter::OnEnable() { Apply(_rectLayoutsByScreenRatio, _screenAspect.GetScreenType()); }
 
-void UIScreenRatioFitter::Apply(const std::vector<Core::ScreenAspect::RectLayoutsByScreenRatio>& layouts,
-                                Core::ScreenAspect::ScreenAspectType type) {
+void RectLayoutsFitter::Apply(const std::vector<Core::ScreenAspect::RectLayoutsByScreenRatio>& layouts,
+                              Core::ScreenAspect::ScreenAspectType type) {
     for (const auto& layout : layouts) {
         for (const auto& record : layout.RectByScreenRatios()) {
             if (record.ScreenAspectType() != type) continue;
