@@ -18,6 +18,7 @@
 #include "scenes/SceneParts.h"
 #include "stages/PreparingStages.h"
 #include "stages/cutting/CuttingStageContent.h"
+#include "stages/face/FaceStageContent.h"
 #include "stages/dough/DoughStageContent.h"
 #include "stages/final/FinalStageContent.h"
 #include "stages/sauce/SauceStageContent.h"
@@ -114,6 +115,7 @@ void RegisterGameplayContent() {
     SauceStage::RegisterSauceStageContent(visualConfig);
     FinalStage::RegisterFinalStageContent(visualConfig);
     CuttingStage::RegisterCuttingStageContent(visualConfig);
+    FaceStage::RegisterFaceStageContent(visualConfig);
 
     engine::SceneManager::RegisterScene(PizzaGame::Menu::SceneNames::PizzaGameplay, BuildScene);
 }
