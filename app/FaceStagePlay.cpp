@@ -13,7 +13,6 @@
 #include "SimulatedChild.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/physics2d/Collider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace runner {
@@ -26,14 +25,7 @@ using PizzaGame::Views::MuzzleStage::ShadowViewMuzzleStage;
 namespace {
 
 constexpr int kFinger = 0;
-constexpr float kMissBy = 1.6f;  // world units beside the shadow of a wrong drop
-
-std::optional<Vector2> ToScreen(const Vector3& world) {
-    Camera* camera = Camera::main();
-    if (!camera) return std::nullopt;
-    const Vector3 at = camera->WorldToScreenPoint(world);
-    return Vector2(at.x, at.y);
-}
+constexpr float kMissBy = 160.0f;  // screen pixels beside the shadow of a wrong drop
 
 bool StageWaits() {
     auto shown = Eyes::Shown<PizzaGame::Views::SkipButton>();
@@ -72,11 +64,11 @@ Task<bool> SimulatedChild::PlayFaceStageAsync(CancellationToken token) {
             co_await FramesAsync(40, token);
             co_return true;
         }
-        const Vector3 shadow = shadows.front()->transform()->position();
+        auto to = Eyes::ScreenPoint(*shadows.front());
+        if (!to) co_return false;
         const bool miss = !faceMissed_;
         faceMissed_ = true;
-        auto to = ToScreen(miss ? shadow + Vector3(0.0f, shadow.y > 0.0f ? -kMissBy : kMissBy, 0.0f) : shadow);
-        if (!to) co_return false;
+        if (miss) *to += Vector2(0.0f, to->y > 540.0f ? -kMissBy : kMissBy);  // toward the pizza's middle
         transcript_.Say(miss ? "child drops " + NameOf(*part) + " beside its shadow and it goes home"
                              : "child puts " + NameOf(*part) + " on its shadow");
         const Vector2 start = *from + Vector2(0.0f, 20.0f);

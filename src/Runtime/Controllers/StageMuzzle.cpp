@@ -3,6 +3,7 @@
 #include <exception>
 #include <set>
 
+#include "Runtime/Utils/DropTarget.h"
 #include "Runtime/Utils/ItemDragController.h"
 #include "Runtime/Utils/TweenExtensions.h"
 #include "engine/async/WhenAll.h"
@@ -178,13 +179,7 @@ void StageMuzzle::HandleIngredientEndDrag(PointerData eventData, Utils::Draggabl
     --_objectsInDragCount;
     _hintServiceProxy->ItemDragComplete();
 
-    const engine::Camera& camera = *_mainCamera->Value();
-    const engine::Ray ray =
-        camera.ScreenPointToRay(engine::Vector3(eventData->position.x, eventData->position.y, 0.0f));
-    Shadow* target = nullptr;
-    for (const engine::RaycastHit2D& hit : engine::Physics2D::GetRayIntersectionAll(ray))
-        if (hit.collider)
-            if (auto* shadow = hit.collider->GetComponent<Shadow>()) target = shadow;
+    Shadow* target = Utils::LastHitWith<Shadow>(*_mainCamera->Value(), *eventData);
 
     if (target && target->Id == part->Id) {
         HandleObjectDraggedOnShadowAsync(engine::Ref<Part>(part), engine::Ref<Shadow>(target), _cts.Token()).Forget();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Runtime/Utils/DropTarget.h"
 #include "Runtime/Utils/ItemDragController.h"
 #include "Runtime/Utils/TweenExtensions.h"
 #include "engine/async/WhenAll.h"
@@ -178,13 +179,7 @@ void StageSauce::HandleIngredientEndDrag(PointerData eventData, Utils::Draggable
     --_objectsInDragCount;
     _hintServiceProxy->ItemDragComplete();
 
-    const engine::Camera& camera = *_mainCamera->Value();
-    const engine::Ray ray =
-        camera.ScreenPointToRay(engine::Vector3(eventData->position.x, eventData->position.y, 0.0f));
-    Shadow* candidate = nullptr;
-    for (const engine::RaycastHit2D& hit : engine::Physics2D::GetRayIntersectionAll(ray))
-        if (hit.collider)
-            if (auto* shadow = hit.collider->GetComponent<Shadow>()) candidate = shadow;
+    Shadow* candidate = Utils::LastHitWith<Shadow>(*_mainCamera->Value(), *eventData);
 
     if (candidate && candidate->Id == ingredient->Id) {
         HandleObjectDraggedOnShadowAsync(engine::Ref<Ingredient>(ingredient), engine::Ref<Shadow>(candidate),
