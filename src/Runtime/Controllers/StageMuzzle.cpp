@@ -6,6 +6,7 @@
 #include "Runtime/Utils/DropTarget.h"
 #include "Runtime/Utils/ItemDragController.h"
 #include "Runtime/Utils/TweenExtensions.h"
+#include "Runtime/Utils/ViewLists.h"
 #include "engine/async/WhenAll.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -292,11 +293,7 @@ void StageMuzzle::SetButtonInteractableState(bool interactable) {
 }
 
 void StageMuzzle::SetIngredientsInteractable(bool state) {
-    for (const auto& part : _ingredientsViews) {
-        if (!part) continue;
-        part->SetActiveCollider(state);
-        part->CanBeDragged = state;
-    }
+    Utils::ViewLists::SetDraggable(_ingredientsViews, state);
 }
 
 void StageMuzzle::SetActiveShadow(const Part& part, bool state) {
@@ -314,9 +311,7 @@ void StageMuzzle::ActivateInitialMuzzle(Part& part) {
 }
 
 StageMuzzle::Shadow* StageMuzzle::FindShadow(const std::string& id) const {
-    for (const auto& shadow : _shadowViews)
-        if (shadow && shadow->Id == id) return shadow.get();
-    return nullptr;
+    return Utils::ViewLists::FirstWithId(_shadowViews, id);
 }
 
 }  // namespace PizzaGame::Controllers

@@ -5,6 +5,7 @@
 #include "Runtime/Utils/DropTarget.h"
 #include "Runtime/Utils/ItemDragController.h"
 #include "Runtime/Utils/TweenExtensions.h"
+#include "Runtime/Utils/ViewLists.h"
 #include "engine/async/WhenAll.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -538,11 +539,7 @@ void StageSauce::SetButtonInteractableState(bool interactable) {
 }
 
 void StageSauce::SetIngredientsInteractable(bool state) {
-    for (const auto& ingredient : _ingredientsViews) {
-        if (!ingredient) continue;
-        ingredient->SetActiveCollider(state);
-        ingredient->CanBeDragged = state;
-    }
+    Utils::ViewLists::SetDraggable(_ingredientsViews, state);
 }
 
 void StageSauce::SetActiveShadow(const Ingredient& ingredient, bool state) {
@@ -550,9 +547,7 @@ void StageSauce::SetActiveShadow(const Ingredient& ingredient, bool state) {
 }
 
 StageSauce::Shadow* StageSauce::FindShadow(const std::string& id) const {
-    for (const auto& shadow : _shadowViews)
-        if (shadow && shadow->Id == id) return shadow.get();
-    return nullptr;
+    return Utils::ViewLists::FirstWithId(_shadowViews, id);
 }
 
 void StageSauce::PlaySoundOfAction() {
