@@ -5,6 +5,7 @@
 #include "Runtime/Views/DoughStage/PizzaViewWaffleStage.h"
 #include "Runtime/Views/DoughStage/PreparationStageBaseView.h"
 #include "Runtime/Views/FinalStage/ViewFinalStage.h"
+#include "Runtime/Views/MuzzleStage/MuzzleStageView.h"
 #include "Runtime/Views/PreparingStage/PreparationStageView.h"
 #include "Runtime/Views/SauceStage/SauceStageView.h"
 #include "engine/render/Material.h"
@@ -16,6 +17,7 @@ namespace {
 
 std::string ShownStage() {
     if (!Eyes::Shown<PizzaGame::Views::FinalStage::ViewFinalStage>().empty()) return "final stage";
+    if (!Eyes::Shown<PizzaGame::Views::MuzzleStage::MuzzleStageView>().empty()) return "face stage";
     if (!Eyes::Shown<PizzaGame::Views::SauceStage::SauceStageView>().empty()) return "sauce stage";
     if (!Eyes::Shown<PizzaGame::Views::PreparingStage::PreparationStageView>().empty()) return "preparation stage";
     if (!Eyes::Shown<PizzaGame::Views::DoughStage::PreparationStageBaseView>().empty()) return "dough stage";

@@ -154,12 +154,13 @@ static bool EndPanelShown() {
 Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
     endGameLogged_ = false;
     decorated_ = false;
+    faceMissed_ = false;
     bites_ = 0;
     float idleSince = Time::unscaledTime;
     while (!EndPanelShown() && !(endGameLogged_ && Eyes::Shown<CanvasForBakeButton>().empty())) {
         if (co_await PlayPreparationAsync(token) || co_await PlayDoughStageAsync(token) ||
             co_await PlayCuttingStageAsync(token) || co_await PlaySauceStageAsync(token) ||
-            co_await PlayIceCreamStagesAsync(token) ||
+            co_await PlayIceCreamStagesAsync(token) || co_await PlayFaceStageAsync(token) ||
             co_await PlayFinalStageAsync(token)) {
             idleSince = Time::unscaledTime;
             continue;

@@ -58,6 +58,8 @@ private:
     // The cutting stage (CuttingStagePlay.cpp).
     engine::Task<bool> PlayCuttingStageAsync(engine::CancellationToken token);
     engine::Task<bool> PlayFinalStageAsync(engine::CancellationToken token);
+    // The face stage (FaceStagePlay.cpp).
+    engine::Task<bool> PlayFaceStageAsync(engine::CancellationToken token);
     // The sauce stage (SauceStagePlay.cpp): ingredients, stirring, spoon, grater.
     engine::Task<bool> PlaySauceStageAsync(engine::CancellationToken token);
     engine::Task<bool> AddSauceIngredientAsync(engine::CancellationToken token);
@@ -84,6 +86,7 @@ private:
     engine::Debug::SinkId sink_;
     bool endGameLogged_ = false;
     bool decorated_ = false;  // toppings placed and baking asked for in this game
+    bool faceMissed_ = false;  // a face part dropped beside its shadow in this game
     int bites_ = 0;
     bool finished_ = false;
     int gamesPlayed_ = 0;

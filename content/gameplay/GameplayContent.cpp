@@ -18,6 +18,7 @@
 #include "scenes/SceneParts.h"
 #include "stages/PreparingStages.h"
 #include "stages/cutting/CuttingStageContent.h"
+#include "stages/face/FaceStageContent.h"
 #include "stages/dough/DoughStageContent.h"
 #include "stages/final/FinalStageContent.h"
 #include "stages/icecream/IceCreamFinalContent.h"
@@ -116,6 +117,7 @@ void RegisterGameplayContent() {
     FinalStage::RegisterFinalStageContent(visualConfig);
     CuttingStage::RegisterCuttingStageContent(visualConfig);
     IceCream::RegisterIceCreamFinalContent(visualConfig);
+    FaceStage::RegisterFaceStageContent(visualConfig);
 
     engine::SceneManager::RegisterScene(PizzaGame::Menu::SceneNames::PizzaGameplay, BuildScene);
 }

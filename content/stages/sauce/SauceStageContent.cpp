@@ -2,6 +2,7 @@
 
 #include "ContentAssets.h"
 #include "Runtime/Configs/PizzaVisualBundleSauceStage.h"
+#include "Runtime/Controllers/AnimalSauceStage.h"
 #include "Runtime/Controllers/StageSauce.h"
 #include "audio/PizzaAudio.h"
 #include "configs/StageCatalog.h"
@@ -38,6 +39,31 @@ void AddSounds(const SauceRecipe& recipe) {
     }
 }
 
+// The bundle of `recipe`, named after `name`, with the sounds its recipe needs.
+PizzaGame::Configs::PizzaVisualBundleSauceStage& MakeBundle(const SauceRecipe& recipe, const std::string& name) {
+    AddSounds(recipe);
+    auto& bundle = Assets::Make<PizzaGame::Configs::PizzaVisualBundleSauceStage>("SauceStageBundle_" + name);
+    bundle.Stage = PizzaPreparationStages::SauceStage;
+    bundle.PizzaType = recipe.kind;
+    bundle.PreparingStageView = Templates::StageView(recipe);
+    bundle.PizzaSprinklesSoundID = recipe.sprinkles;
+    bundle.SoundOfStoveSoundID = StoveSoundId(recipe.heater);
+    const int count = static_cast<int>(recipe.ingredients.size());
+    for (int i = 0; i < count; ++i) {
+        const SauceIngredient& ingredient = recipe.ingredients[static_cast<std::size_t>(i)];
+        bundle.IngredientsStageOne.push_back(Templates::Ingredient(ingredient));
+        bundle.IngredientsShadowsStageOne.push_back(Templates::Outline(ingredient.id));
+    }
+    bundle.SpoonView = Templates::Spoon(recipe.kind == PizzaKind::Robot ? Templates::SpoonKind::Robot
+                                                                        : Templates::SpoonKind::Sauce);
+    bundle.GraterView = Templates::Grater();
+    bundle.BowlView = Templates::Bowl(recipe);
+    for (PizzaShape shape : engine::TypeRegistry::EnumValues<PizzaShape>())
+        bundle.PizzaByTypes.push_back({shape, Templates::Pizza(recipe.kind, shape)});
+    bundle.DefaultAnimationDuration = MoveSeconds;
+    return bundle;
+}
+
 }  // namespace
 
 const std::vector<SauceRecipe>& Recipes() {
@@ -66,36 +92,36 @@ const std::vector<SauceRecipe>& Recipes() {
     return recipes;
 }
 
+const std::vector<std::pair<PizzaGame::Configs::AnimalKind, SauceRecipe>>& AnimalRecipes() {
+    using A = PizzaGame::Configs::AnimalKind;
+    constexpr PizzaKind K = PizzaKind::Animals;
+    static const std::vector<std::pair<A, SauceRecipe>> recipes = {
+        {A::Bear, {K, {{"Tomato", true, false, true}, {"Honey", true, true}, {"Garlic"}}, HeaterKind::Knob, "Cheese"}},
+        {A::Cat, {K, {{"Tomato", true, false, true}, {"Cream", true, true}, {"Basil"}}, HeaterKind::Stove, "Cheese"}},
+        {A::Rabbit,
+         {K, {{"Carrot", true, false, true}, {"Tomato", true}, {"Oil", true, true}, {"Parsley"}}, HeaterKind::Knob,
+          "Cheese"}},
+    };
+    return recipes;
+}
+
 void RegisterSauceStageContent(PizzaGame::Configs::VisualPizzaConfig& visualConfig) {
     if (StageCatalog::Find(PizzaPreparationStages::SauceStage, PizzaKind::Classic)) return;
     for (const SauceRecipe& recipe : Recipes()) {
-        AddSounds(recipe);
         const std::string name = engine::TypeRegistry::EnumName(recipe.kind);
-        auto& bundle = Assets::Make<PizzaGame::Configs::PizzaVisualBundleSauceStage>("SauceStageBundle_" + name);
-        bundle.Stage = PizzaPreparationStages::SauceStage;
-        bundle.PizzaType = recipe.kind;
-        bundle.PreparingStageView = Templates::StageView(recipe);
-        bundle.PizzaSprinklesSoundID = recipe.sprinkles;
-        bundle.SoundOfStoveSoundID = StoveSoundId(recipe.heater);
-        const int count = static_cast<int>(recipe.ingredients.size());
-        for (int i = 0; i < count; ++i) {
-            const SauceIngredient& ingredient = recipe.ingredients[static_cast<std::size_t>(i)];
-            bundle.IngredientsStageOne.push_back(Templates::Ingredient(ingredient));
-            bundle.IngredientsShadowsStageOne.push_back(Templates::Outline(ingredient.id));
-        }
-        bundle.SpoonView = Templates::Spoon(recipe.kind == PizzaKind::Robot ? Templates::SpoonKind::Robot
-                                                                            : Templates::SpoonKind::Sauce);
-        bundle.GraterView = Templates::Grater();
-        bundle.BowlView = Templates::Bowl(recipe);
-        for (PizzaShape shape : engine::TypeRegistry::EnumValues<PizzaShape>())
-            bundle.PizzaByTypes.push_back({shape, Templates::Pizza(recipe.kind, shape)});
-        bundle.DefaultAnimationDuration = MoveSeconds;
-        visualConfig.VisualBundles.emplace_back(&bundle);
-
+        visualConfig.VisualBundles.emplace_back(&MakeBundle(recipe, name));
         auto& stage = Assets::Make<PizzaGame::Controllers::StageSauce>("StageSauce_" + name);
         StageCatalog::Add(PizzaPreparationStages::SauceStage, recipe.kind,
                           engine::Ref<PizzaGame::Controllers::BaseStage>(&stage));
     }
+
+    auto& animals = Assets::Make<PizzaGame::Controllers::AnimalSauceStage>("AnimalSauceStage");
+    for (const auto& [animal, recipe] : AnimalRecipes())
+        animals._data.push_back(
+            {animal, engine::Ref<PizzaGame::Configs::BasePizzaVisualBundle>(
+                         &MakeBundle(recipe, "Animals_" + engine::TypeRegistry::EnumName(animal)))});
+    StageCatalog::Add(PizzaPreparationStages::SauceStage, PizzaKind::Animals,
+                      engine::Ref<PizzaGame::Controllers::BaseStage>(&animals));
 }
 
 }  // namespace Content::SauceStage

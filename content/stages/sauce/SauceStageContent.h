@@ -18,8 +18,10 @@
 //    at the end the pizza stays at the origin for the final stage.
 // The corners stay free for the navigation buttons.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Runtime/Configs/AnimalKind.h"
 #include "Runtime/Configs/PizzaKind.h"
 #include "Runtime/Configs/VisualPizzaConfig.h"
 #include "engine/math/Vector3.h"
@@ -59,6 +61,9 @@ inline const engine::Vector3 SpoonShowPosition{-2.4f, -3.4f, 0.0f};
 
 // The recipes of the kinds that play the plain sauce stage, in PizzaKind order.
 const std::vector<SauceRecipe>& Recipes();
+
+// The animal pizza's sauces, one per animal (the AnimalSauceStage's bundles).
+const std::vector<std::pair<PizzaGame::Configs::AnimalKind, SauceRecipe>>& AnimalRecipes();
 
 // Makes the stages and bundles of this engine run: adds each stage to the
 // StageCatalog and each bundle to `visualConfig`, and the identifiers its sounds

@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "Runtime/Utils/DropTarget.h"
 #include "Runtime/Utils/ItemDragController.h"
 #include "Runtime/Utils/TweenExtensions.h"
+#include "Runtime/Utils/ViewLists.h"
 #include "engine/async/WhenAll.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -193,13 +195,7 @@ void StageSauce::HandleIngredientEndDrag(PointerData eventData, Utils::Draggable
     --_objectsInDragCount;
     _hintServiceProxy->ItemDragComplete();
 
-    const engine::Camera& camera = *_mainCamera->Value();
-    const engine::Ray ray =
-        camera.ScreenPointToRay(engine::Vector3(eventData->position.x, eventData->position.y, 0.0f));
-    Shadow* candidate = nullptr;
-    for (const engine::RaycastHit2D& hit : engine::Physics2D::GetRayIntersectionAll(ray))
-        if (hit.collider)
-            if (auto* shadow = hit.collider->GetComponent<Shadow>()) candidate = shadow;
+    Shadow* candidate = Utils::LastHitWith<Shadow>(*_mainCamera->Value(), *eventData);
 
     if (candidate && candidate->Id == ingredient->Id) {
         HandleObjectDraggedOnShadowAsync(engine::Ref<Ingredient>(ingredient), engine::Ref<Shadow>(candidate),
@@ -565,11 +561,7 @@ void StageSauce::SetButtonInteractableState(bool interactable) {
 }
 
 void StageSauce::SetIngredientsInteractable(bool state) {
-    for (const auto& ingredient : _ingredientsViews) {
-        if (!ingredient) continue;
-        ingredient->SetActiveCollider(state);
-        ingredient->CanBeDragged = state;
-    }
+    Utils::ViewLists::SetDraggable(_ingredientsViews, state);
 }
 
 void StageSauce::SetActiveShadow(const Ingredient& ingredient, bool state) {
@@ -577,9 +569,7 @@ void StageSauce::SetActiveShadow(const Ingredient& ingredient, bool state) {
 }
 
 StageSauce::Shadow* StageSauce::FindShadow(const std::string& id) const {
-    for (const auto& shadow : _shadowViews)
-        if (shadow && shadow->Id == id) return shadow.get();
-    return nullptr;
+    return Utils::ViewLists::FirstWithId(_shadowViews, id);
 }
 
 void StageSauce::PlaySoundOfAction() {

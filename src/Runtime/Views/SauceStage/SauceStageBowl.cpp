@@ -1,5 +1,6 @@
 #include "Runtime/Views/SauceStage/SauceStageBowl.h"
 
+#include "Runtime/Utils/PointsById.h"
 #include "Runtime/Utils/TweenExtensions.h"
 #include "engine/core/Exceptions.h"
 #include "engine/tween/TransformTweens.h"
@@ -13,12 +14,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool state) {
 
 }  // namespace
 
-engine::GameObject& SauceStageBowl::PointOf(const std::vector<BowlIngredient>& points, const std::string& id) {
-    for (const BowlIngredient& point : points)
-        if (point.Index == id && point.IngredientObject) return *point.IngredientObject;
-    throw engine::NoMatchingElement();
-}
-
 void SauceStageBowl::CheckIndex(int index, std::size_t count, const char* what) {
     if (index < 0 || static_cast<std::size_t>(index) >= count)
         throw engine::ArgumentOutOfRangeException("index " + std::to_string(index) + " of " + std::to_string(count) +
@@ -26,30 +21,15 @@ void SauceStageBowl::CheckIndex(int index, std::size_t count, const char* what) 
 }
 
 void SauceStageBowl::SetIngredientsPositions(const std::vector<engine::Ref<BaseIngredient>>& ingredients) {
-    std::vector<engine::GameObject*> points;
-    for (const auto& ingredient : ingredients) points.push_back(&PointOf(_ingredientsPositionPoints, ingredient->Id));
-    for (std::size_t i = 0; i < ingredients.size(); ++i) {
-        engine::Transform* item = ingredients[i]->transform();
-        item->SetPositionAndRotation(points[i]->transform()->position(), points[i]->transform()->rotation());
-        item->SetParent(transform(), true);
-    }
+    Utils::PointsById::PlaceOnPoints(_ingredientsPositionPoints, ingredients, transform());
 }
 
 void SauceStageBowl::InitializeIngredientsPosition(const std::vector<engine::Ref<BaseIngredient>>& ingredients) {
-    for (const auto& ingredient : ingredients) {
-        const engine::Vector3 point = PointOf(_ingredientsPositionPoints, ingredient->Id).transform()->position();
-        ingredient->SetInitPosition(point.x, point.y);
-    }
+    Utils::PointsById::SetHomesOnPoints(_ingredientsPositionPoints, ingredients);
 }
 
 void SauceStageBowl::SetShadowsPositions(const std::vector<engine::Ref<SauceStageShadow>>& shadows) {
-    std::vector<engine::GameObject*> points;
-    for (const auto& shadow : shadows) points.push_back(&PointOf(_shadowIngredients, shadow->Id));
-    for (std::size_t i = 0; i < shadows.size(); ++i) {
-        engine::Transform* item = shadows[i]->transform();
-        item->SetPositionAndRotation(points[i]->transform()->position(), points[i]->transform()->rotation());
-        item->SetParent(transform(), true);
-    }
+    Utils::PointsById::PlaceOnPoints(_shadowIngredients, shadows, transform());
 }
 
 void SauceStageBowl::SetActiveIngredient(const std::string& id) {

@@ -93,7 +93,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _sprinklingStages;
 
 private:
-    static engine::GameObject& PointOf(const std::vector<BowlIngredient>& points, const std::string& id);
     static void CheckIndex(int index, std::size_t count, const char* what);
 
     int _currentSauceStage = 0;
