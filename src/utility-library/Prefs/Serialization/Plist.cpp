@@ -305,7 +305,7 @@ public:
                 return TypedArray::Bytes(std::vector<std::uint8_t>(p, p + n));
             }
             case 0x5:
-            case 0x6: return String(object);
+            case 0x6: return Text(in, marker);
             case 0xA: {
                 Enter enter(*this, object);
                 const std::size_t n = Count(in, low, plist_.refSize_);
@@ -319,12 +319,13 @@ public:
                 Enter enter(*this, object);
                 const std::size_t n = Count(in, low, 2 * plist_.refSize_);
                 const std::uint8_t* refs = in.Take(2 * n * plist_.refSize_);
-                DynamicMap map(n);
+                std::vector<MapEntry> entries;
+                entries.reserve(n);
                 for (std::size_t i = 0; i < n; ++i) {
-                    std::u16string key = KeyString(Reference(refs, i));
-                    map.Set(DynamicValue(std::move(key)), Value(Reference(refs, n + i)));
+                    DynamicValue key = KeyString(Reference(refs, i));
+                    entries.push_back(MapEntry{std::move(key), Value(Reference(refs, n + i))});
                 }
-                return map;
+                return DynamicMap(std::move(entries));
             }
             default: return {};
         }
@@ -342,24 +343,32 @@ public:
     std::u16string String(std::int32_t object) {
         ByteReader<PlistException> in = At(object);
         const std::uint8_t marker = in.U8();
+        return Text(in, marker);
+    }
+
+    // The text of a string object whose marker was just read.
+    std::u16string Text(ByteReader<PlistException>& in, std::uint8_t marker) {
         const unsigned low = marker & 0x0F;
-        std::u16string text;
         if ((marker >> 4) == 0x5) {
             const std::size_t n = Count(in, low, 1);
-            text = AsciiOf(in.Take(n), n);
-        } else {
-            const std::size_t n = Count(in, low, 2);
-            const std::uint8_t* p = in.Take(2 * n);
-            text.resize(n);
-            for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char16_t>((p[2 * i] << 8) | p[2 * i + 1]);
+            return AsciiOf(in.Take(n), n);
         }
+        const std::size_t n = Count(in, low, 2);
+        return Utf16BigEndian(in.Take(2 * n), n);
+    }
+
+    static std::u16string Utf16BigEndian(const std::uint8_t* p, std::size_t n) {
+        std::u16string text(n, u'\0');
+        for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char16_t>((p[2 * i] << 8) | p[2 * i + 1]);
         return text;
     }
 
     std::u16string KeyString(std::int32_t object) {
-        if (!IsString(MarkerOf(object))) throw PlistException("A dictionary key is not a string.");
+        ByteReader<PlistException> in = At(object);
+        const std::uint8_t marker = in.U8();
+        if (!IsString(marker)) throw PlistException("A dictionary key is not a string.");
         if (budget_-- == 0) throw PlistException("The property list expands far beyond its size.");
-        return String(object);
+        return Text(in, marker);
     }
 
     std::uint8_t MarkerOf(std::int32_t object) { return At(object).U8(); }
@@ -562,10 +571,7 @@ std::optional<std::u16string> Plist::GetString(std::int32_t object) const {
     auto in = reader.At(object);
     in.Skip(1);
     const std::size_t n = reader.Count(in, marker & 0x0F, 2);
-    const std::uint8_t* p = in.Take(2 * n);
-    std::u16string text(n, u'\0');
-    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char16_t>((p[2 * i] << 8) | p[2 * i + 1]);
-    return text;
+    return Reader::Utf16BigEndian(in.Take(2 * n), n);
 }
 
 std::int32_t Plist::GetInt(std::int32_t object) const {

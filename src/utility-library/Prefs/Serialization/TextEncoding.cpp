@@ -80,6 +80,18 @@ std::size_t AsciiRun(const char16_t* s, std::size_t n, std::uint8_t* out) {
     return i;
 }
 
+// The number of leading bytes below 128, eight at a time.
+std::size_t AsciiBytes(const std::uint8_t* bytes, std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word & 0x8080808080808080ull) break;
+    }
+    while (i < count && bytes[i] < 0x80) ++i;
+    return i;
+}
+
 // ---- Sequences ------------------------------------------------------------------
 
 std::uint8_t* PutThreeBytes(char32_t u, std::uint8_t* p) {
@@ -180,22 +192,26 @@ std::size_t WriteAsciiPrefix(std::u16string_view text, std::uint8_t* out) noexce
 }
 
 std::u16string Utf16Of(const std::uint8_t* bytes, std::size_t count) {
+    // ASCII text, the common case, is widened as the string is made.
+    if (AsciiBytes(bytes, count) == count) return std::u16string(bytes, bytes + count);
     std::u16string out;
     AppendUtf16(bytes, count, out);
     return out;
 }
 
 std::u16string AsciiOf(const std::uint8_t* bytes, std::size_t count) {
-    std::u16string out(count, u'\0');
-    char16_t* p = out.data();
-    for (std::size_t i = 0; i < count; ++i) p[i] = bytes[i] < 0x80 ? bytes[i] : u'?';
+    std::u16string out(bytes, bytes + count);
+    if (AsciiBytes(bytes, count) != count) {
+        for (char16_t& c : out) {
+            if (c >= 0x80) c = u'?';
+        }
+    }
     return out;
 }
 
 void AppendUtf16(const std::uint8_t* bytes, std::size_t count, std::u16string& out) {
     // ASCII runs, the common case, go straight into the string.
-    std::size_t ascii = 0;
-    while (ascii < count && bytes[ascii] < 0x80) ++ascii;
+    const std::size_t ascii = AsciiBytes(bytes, count);
     const std::size_t before = out.size();
     out.resize(before + ascii);
     for (std::size_t k = 0; k < ascii; ++k) out[before + k] = bytes[k];
