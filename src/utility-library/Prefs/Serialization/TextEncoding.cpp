@@ -194,9 +194,15 @@ struct Run {
 Run TwoByteRun(const char16_t*, std::size_t, std::uint8_t*) { return Run{0, 0}; }
 #endif
 
-// The number of leading bytes below 128, eight at a time.
+// The number of leading bytes below 128, sixteen at a time with SSE2, else eight.
 std::size_t AsciiBytes(const std::uint8_t* bytes, std::size_t count) {
     std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        if (_mm_movemask_epi8(block) != 0) break;
+    }
+#endif
     for (; i + 8 <= count; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes + i, sizeof word);
@@ -322,12 +328,9 @@ std::u16string Utf16Of(const std::uint8_t* bytes, std::size_t count) {
 }
 
 std::u16string AsciiOf(const std::uint8_t* bytes, std::size_t count) {
-    std::u16string out(bytes, bytes + count);
-    if (AsciiBytes(bytes, count) != count) {
-        for (char16_t& c : out) {
-            if (c >= 0x80) c = u'?';
-        }
-    }
+    std::u16string out(count, u'\0');
+    char16_t* p = out.data();
+    for (std::size_t i = 0; i < count; ++i) p[i] = bytes[i] < 0x80 ? bytes[i] : u'?';
     return out;
 }
 
