@@ -62,7 +62,7 @@ void Narrow(const char16_t* s, std::uint8_t* out) {
 // Writes the leading ASCII units of s[0, n) one byte each and returns how many.
 // A block is narrowed whole, so up to 15 bytes past the run may be written too:
 // callers have room for n bytes and write over them.
-std::size_t AsciiRunInBlocks(const char16_t* s, std::size_t n, std::uint8_t* out) {
+[[gnu::always_inline]] inline std::size_t AsciiRunInBlocks(const char16_t* s, std::size_t n, std::uint8_t* out) {
     std::size_t i = 0;
     for (; i + kBlock <= n; i += kBlock) {
         const unsigned ascii = AsciiUnits(s + i);
@@ -175,7 +175,7 @@ bool HasAvx2() {
 }
 const bool kHasAvx2 = HasAvx2();
 
-std::size_t AsciiRun(const char16_t* s, std::size_t n, std::uint8_t* out) {
+[[gnu::always_inline]] inline std::size_t AsciiRun(const char16_t* s, std::size_t n, std::uint8_t* out) {
     if (n >= 2 * kWideBlock && kHasAvx2) return AsciiRunAvx2(s, n, out);
     return AsciiRunInBlocks(s, n, out);
 }
