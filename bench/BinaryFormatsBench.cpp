@@ -239,6 +239,18 @@ void BM_Plist_Decode(benchmark::State& s) {
     DecodeBench(s, 2, &Plist::Encode, [](std::span<const std::uint8_t> b) { return Plist::Decode(b); });
 }
 
+// What every decoder here pays whatever its format: building the value tree
+// (its strings, containers and map indexes) and freeing it, as a deep copy of
+// the decoded corpus.
+void BM_ValueTree_Copy(benchmark::State& state) {
+    const DynamicValue& value = Corpus(static_cast<int>(state.range(0)), 2);
+    for (auto _ : state) {
+        DynamicValue copy = value;
+        benchmark::DoNotOptimize(&copy);
+    }
+    state.SetLabel(kCorpusNames[state.range(0)]);
+}
+
 void BM_libcbor_Encode(benchmark::State& state) {
     cbor_item_t* item = ToCbor(Corpus(static_cast<int>(state.range(0)), 1));
     std::size_t size = 0;
@@ -309,6 +321,7 @@ BENCHMARK(BM_Plist_Encode) CORPUS;
 BENCHMARK(BM_Plist_Decode) CORPUS;
 BENCHMARK(BM_libplist_Encode) CORPUS;
 BENCHMARK(BM_libplist_Decode) CORPUS;
+BENCHMARK(BM_ValueTree_Copy) CORPUS;
 
 }  // namespace
 

@@ -241,7 +241,7 @@ private:
             const std::uint64_t n = Argument(ai);
             in_.NeedItems(n, 1);
             const std::uint8_t* p = in_.Take(static_cast<std::size_t>(n));
-            AppendUtf16(p, static_cast<std::size_t>(n), text);
+            text = Utf16Of(p, static_cast<std::size_t>(n));
             if (IsRingEligible(text.size())) ring_.Put(p, static_cast<std::size_t>(n), ReaderStringRing::Encoding::Utf8);
         }
         return text;
@@ -264,12 +264,11 @@ private:
 
     DynamicValue Map(unsigned ai) {
         DepthGuard<CborException> guard(depth_, kMaxNestingDepth);
-        DynamicMap map;
+        std::vector<MapEntry> entries;
         auto entry = [&] {
             DynamicValue key = Read();
             if (key.IsNull()) throw CborException("A map key is null.");
-            DynamicValue value = Read();
-            map.Set(std::move(key), std::move(value));
+            entries.push_back(MapEntry{std::move(key), Read()});
         };
         if (ai == 31) {
             while (in_.Peek() != kBreak) entry();
@@ -277,10 +276,10 @@ private:
         } else {
             const std::uint64_t n = Argument(ai);
             in_.NeedItems(n, 2);
-            map = DynamicMap(static_cast<std::size_t>(n));
+            entries.reserve(static_cast<std::size_t>(n));
             for (std::uint64_t i = 0; i < n; ++i) entry();
         }
-        return map;
+        return DynamicMap(std::move(entries));
     }
 
     DynamicValue Reference(std::size_t distance) {

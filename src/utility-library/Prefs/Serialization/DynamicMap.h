@@ -23,8 +23,13 @@ public:
     using const_iterator = std::vector<MapEntry>::const_iterator;
 
     DynamicMap() = default;
+    // Room for `capacity` entries, each added without growing.
     explicit DynamicMap(std::size_t capacity);
     DynamicMap(std::initializer_list<MapEntry> entries);
+    // The entries in order, as if each were Set: an equal key later on replaces
+    // the earlier one's value in place. Raises engine::ArgumentNullException for
+    // a null key. What the readers build, each key hashed at most once.
+    explicit DynamicMap(std::vector<MapEntry> entries);
 
     // Inserts the entry, or replaces the value of an equal key in place.
     // Raises engine::ArgumentNullException for a null key.
@@ -52,7 +57,10 @@ public:
 private:
     static constexpr std::size_t kLinearLimit = 8;
 
-    std::size_t IndexOf(const DynamicValue& key, std::size_t hash) const;
+    static std::size_t TableSize(std::size_t entries);
+    // The entry among the first `count` that has the key, or `count`.
+    std::size_t IndexOf(const DynamicValue& key, std::size_t hash, std::size_t count) const;
+    std::size_t IndexOf(const DynamicValue& key, std::size_t hash) const { return IndexOf(key, hash, entries_.size()); }
     void InsertIndex(std::size_t entry, std::size_t hash);
     void RebuildIndex();
 

@@ -387,23 +387,73 @@ std::string DynamicValue::ToString() const {
 
 // ---- DynamicMap -----------------------------------------------------------------
 
-DynamicMap::DynamicMap(std::size_t capacity) { entries_.reserve(capacity); }
+DynamicMap::DynamicMap(std::size_t capacity) {
+    entries_.reserve(capacity);
+    if (capacity > kLinearLimit) {
+        // Indexed from the start, sized for them all: each key is hashed once.
+        hashes_.reserve(capacity);
+        table_.assign(TableSize(capacity), 0);
+    }
+}
+
+std::size_t DynamicMap::TableSize(std::size_t entries) {
+    std::size_t size = 16;
+    while (size < entries * 2) size *= 2;
+    return size;
+}
 
 DynamicMap::DynamicMap(std::initializer_list<MapEntry> entries) {
     for (const auto& entry : entries) Set(entry.key, entry.value);
 }
 
-std::size_t DynamicMap::IndexOf(const DynamicValue& key, std::size_t hash) const {
+DynamicMap::DynamicMap(std::vector<MapEntry> entries) : entries_(std::move(entries)) {
+    const std::size_t n = entries_.size();
+    for (const auto& entry : entries_) {
+        if (entry.key.IsNull()) throw engine::ArgumentNullException("Value cannot be null.\nParameter name: key");
+    }
+    const bool indexed = n > kLinearLimit;
+    if (indexed) {
+        hashes_.reserve(n);
+        table_.assign(TableSize(n), 0);
+    }
+    // Entries before `kept` are the map so far; a repeated key folds into them.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t hash = indexed ? entries_[i].key.Hash() : 0;
+        const std::size_t at = IndexOf(entries_[i].key, hash, kept);
+        if (at < kept) {
+            entries_[at].value = std::move(entries_[i].value);
+            continue;
+        }
+        if (kept != i) entries_[kept] = std::move(entries_[i]);
+        if (indexed) {
+            hashes_.push_back(hash);
+            InsertIndex(kept, hash);
+        }
+        ++kept;
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+}
+
+std::size_t DynamicMap::IndexOf(const DynamicValue& key, std::size_t hash, std::size_t count) const {
     if (table_.empty()) {
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (const auto* text = key.TryGet<std::u16string>()) {
+            // The common key, compared without going through every kind.
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto* other = entries_[i].key.TryGet<std::u16string>();
+                if (other && *other == *text) return i;
+            }
+            return count;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
             if (entries_[i].key == key) return i;
         }
-        return entries_.size();
+        return count;
     }
     const std::size_t mask = table_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t e = table_[slot];
-        if (e == 0) return entries_.size();
+        if (e == 0) return count;
         if (hashes_[e - 1] == hash && entries_[e - 1].key == key) return e - 1;
     }
 }
@@ -416,9 +466,7 @@ void DynamicMap::InsertIndex(std::size_t entry, std::size_t hash) {
 }
 
 void DynamicMap::RebuildIndex() {
-    std::size_t size = 16;
-    while (size < entries_.size() * 2) size *= 2;
-    table_.assign(size, 0);
+    table_.assign(TableSize(entries_.size()), 0);
     hashes_.resize(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         hashes_[i] = entries_[i].key.Hash();

@@ -275,6 +275,21 @@ private:
     int depth_ = 0;
 };
 
+// A big-endian number of 1 to 8 bytes; the common widths of references and
+// offsets are read without a loop.
+std::size_t BigEndian(const std::uint8_t* p, std::size_t width) {
+    switch (width) {
+        case 1: return p[0];
+        case 2: return (std::size_t{p[0]} << 8) | p[1];
+        case 3: return (std::size_t{p[0]} << 16) | (std::size_t{p[1]} << 8) | p[2];
+        default: {
+            std::uint64_t v = 0;
+            for (std::size_t k = 0; k < width; ++k) v = (v << 8) | p[k];
+            return static_cast<std::size_t>(v);
+        }
+    }
+}
+
 bool IsString(std::uint8_t marker) { return marker >= 0x50 && marker <= 0x6F; }
 
 }  // namespace
@@ -284,7 +299,7 @@ bool IsString(std::uint8_t marker) { return marker >= 0x50 && marker <= 0x6F; }
 class Plist::Reader {
 public:
     explicit Reader(const Plist& plist)
-        : plist_(plist), state_(plist.offsets_.size(), 0), budget_(4 * plist.data_.size() + 1024) {}
+        : plist_(plist), state_(plist.count_, 0), budget_(4 * plist.data_.size() + 1024) {}
 
     DynamicValue Value(std::int32_t object) {
         if (budget_-- == 0) throw PlistException("The property list expands far beyond its size.");
@@ -305,7 +320,7 @@ public:
                 return TypedArray::Bytes(std::vector<std::uint8_t>(p, p + n));
             }
             case 0x5:
-            case 0x6: return String(object);
+            case 0x6: return Text(in, marker);
             case 0xA: {
                 Enter enter(*this, object);
                 const std::size_t n = Count(in, low, plist_.refSize_);
@@ -319,12 +334,13 @@ public:
                 Enter enter(*this, object);
                 const std::size_t n = Count(in, low, 2 * plist_.refSize_);
                 const std::uint8_t* refs = in.Take(2 * n * plist_.refSize_);
-                DynamicMap map(n);
+                std::vector<MapEntry> entries;
+                entries.reserve(n);
                 for (std::size_t i = 0; i < n; ++i) {
-                    std::u16string key = KeyString(Reference(refs, i));
-                    map.Set(DynamicValue(std::move(key)), Value(Reference(refs, n + i)));
+                    DynamicValue key = KeyString(Reference(refs, i));
+                    entries.push_back(MapEntry{std::move(key), Value(Reference(refs, n + i))});
                 }
-                return map;
+                return DynamicMap(std::move(entries));
             }
             default: return {};
         }
@@ -332,34 +348,40 @@ public:
 
     // The object number of the i-th reference of a reference list.
     std::int32_t Reference(const std::uint8_t* refs, std::size_t i) const {
-        std::uint64_t number = 0;
-        const std::uint8_t* p = refs + i * plist_.refSize_;
-        for (std::size_t k = 0; k < plist_.refSize_; ++k) number = (number << 8) | p[k];
-        if (number >= plist_.offsets_.size()) throw PlistException("An object reference points past the offset table.");
+        const std::size_t number = BigEndian(refs + i * plist_.refSize_, plist_.refSize_);
+        if (number >= plist_.count_) throw PlistException("An object reference points past the offset table.");
         return static_cast<std::int32_t>(number);
     }
 
     std::u16string String(std::int32_t object) {
         ByteReader<PlistException> in = At(object);
         const std::uint8_t marker = in.U8();
+        return Text(in, marker);
+    }
+
+    // The text of a string object whose marker was just read.
+    std::u16string Text(ByteReader<PlistException>& in, std::uint8_t marker) {
         const unsigned low = marker & 0x0F;
-        std::u16string text;
         if ((marker >> 4) == 0x5) {
             const std::size_t n = Count(in, low, 1);
-            text = AsciiOf(in.Take(n), n);
-        } else {
-            const std::size_t n = Count(in, low, 2);
-            const std::uint8_t* p = in.Take(2 * n);
-            text.resize(n);
-            for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char16_t>((p[2 * i] << 8) | p[2 * i + 1]);
+            return AsciiOf(in.Take(n), n);
         }
+        const std::size_t n = Count(in, low, 2);
+        return Utf16BigEndian(in.Take(2 * n), n);
+    }
+
+    static std::u16string Utf16BigEndian(const std::uint8_t* p, std::size_t n) {
+        std::u16string text(n, u'\0');
+        for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char16_t>((p[2 * i] << 8) | p[2 * i + 1]);
         return text;
     }
 
     std::u16string KeyString(std::int32_t object) {
-        if (!IsString(MarkerOf(object))) throw PlistException("A dictionary key is not a string.");
+        ByteReader<PlistException> in = At(object);
+        const std::uint8_t marker = in.U8();
+        if (!IsString(marker)) throw PlistException("A dictionary key is not a string.");
         if (budget_-- == 0) throw PlistException("The property list expands far beyond its size.");
-        return String(object);
+        return Text(in, marker);
     }
 
     std::uint8_t MarkerOf(std::int32_t object) { return At(object).U8(); }
@@ -386,7 +408,7 @@ public:
         std::vector<std::int32_t> refs(count * perItem);
         for (auto& r : refs) {
             const std::uint64_t number = in.Big(plist_.refSize_);
-            if (number >= plist_.offsets_.size()) {
+            if (number >= plist_.count_) {
                 throw PlistException("An object reference points past the offset table.");
             }
             r = static_cast<std::int32_t>(number);
@@ -491,35 +513,35 @@ Plist::Plist(std::span<const std::uint8_t> bytes) : data_(bytes) {
     if (bytes.size() < kHeaderSize + kTrailerSize) throw PlistException("The input is too short for a property list.");
     ByteReader<PlistException> trailer(bytes, bytes.size() - kTrailerSize);
     trailer.Skip(6);
-    const std::size_t offsetBytes = trailer.U8();
+    offsetBytes_ = trailer.U8();
     refSize_ = trailer.U8();
     const std::uint64_t count = trailer.Big(8);
     const std::uint64_t top = trailer.Big(8);
     const std::uint64_t table = trailer.Big(8);
-    if (offsetBytes < 1 || offsetBytes > 8 || refSize_ < 1 || refSize_ > 8) {
+    if (offsetBytes_ < 1 || offsetBytes_ > 8 || refSize_ < 1 || refSize_ > 8) {
         throw PlistException("The trailer gives an offset or reference width outside 1 to 8 bytes.");
     }
     const std::size_t tableLimit = bytes.size() - kTrailerSize;
     if (count == 0 || top >= count) throw PlistException("The trailer's top object is not below its object count.");
-    if (table < kHeaderSize || table > tableLimit || count > (tableLimit - table) / offsetBytes ||
+    if (table < kHeaderSize || table > tableLimit || count > (tableLimit - table) / offsetBytes_ ||
         count > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
         throw PlistException("The trailer's offset table does not fit the file.");
     }
-    ByteReader<PlistException> in(bytes, static_cast<std::size_t>(table));
-    offsets_.resize(static_cast<std::size_t>(count));
-    for (auto& offset : offsets_) {
-        const std::uint64_t at = in.Big(offsetBytes);
+    table_ = static_cast<std::size_t>(table);
+    count_ = static_cast<std::size_t>(count);
+    ByteReader<PlistException> in(bytes, table_);
+    for (std::size_t i = 0; i < count_; ++i) {
+        const std::uint64_t at = in.Big(offsetBytes_);
         if (at < kHeaderSize || at >= table) throw PlistException("An object offset lies outside the object area.");
-        offset = static_cast<std::size_t>(at);
     }
     top_ = static_cast<std::int32_t>(top);
 }
 
 std::size_t Plist::OffsetOf(std::int32_t object) const {
-    if (object < 0 || static_cast<std::size_t>(object) >= offsets_.size()) {
+    if (object < 0 || static_cast<std::size_t>(object) >= count_) {
         throw PlistException("An object number lies beyond the offset table.");
     }
-    return offsets_[static_cast<std::size_t>(object)];
+    return BigEndian(data_.data() + table_ + static_cast<std::size_t>(object) * offsetBytes_, offsetBytes_);
 }
 
 DynamicValue Plist::Decode() const { return Reader(*this).Value(top_); }
@@ -562,10 +584,7 @@ std::optional<std::u16string> Plist::GetString(std::int32_t object) const {
     auto in = reader.At(object);
     in.Skip(1);
     const std::size_t n = reader.Count(in, marker & 0x0F, 2);
-    const std::uint8_t* p = in.Take(2 * n);
-    std::u16string text(n, u'\0');
-    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char16_t>((p[2 * i] << 8) | p[2 * i + 1]);
-    return text;
+    return Reader::Utf16BigEndian(in.Take(2 * n), n);
 }
 
 std::int32_t Plist::GetInt(std::int32_t object) const {

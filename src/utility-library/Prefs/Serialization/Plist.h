@@ -76,7 +76,7 @@ public:
     engine::DateTime GetDate(std::u16string_view key, const std::vector<KeyValue>& dict) const;
     std::optional<std::vector<std::uint8_t>> GetData(std::u16string_view key, const std::vector<KeyValue>& dict) const;
 
-    std::int32_t ObjectCount() const noexcept { return static_cast<std::int32_t>(offsets_.size()); }
+    std::int32_t ObjectCount() const noexcept { return static_cast<std::int32_t>(count_); }
     std::int32_t TopObject() const noexcept { return top_; }
 
 private:
@@ -85,7 +85,10 @@ private:
     const KeyValue* Find(std::u16string_view key, const std::vector<KeyValue>& dict) const;
 
     std::span<const std::uint8_t> data_;
-    std::vector<std::size_t> offsets_;
+    // The offset table stays in the file (checked whole when the view is made).
+    std::size_t table_ = 0;
+    std::size_t offsetBytes_ = 1;
+    std::size_t count_ = 0;
     std::size_t refSize_ = 1;  // bytes per object reference
     std::int32_t top_ = 0;
 };

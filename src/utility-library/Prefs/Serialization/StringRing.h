@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,7 +56,10 @@ private:
 
 // The reader's ring keeps where each string lies in the input (which outlives
 // the call) and decodes it again when it is referred to; strings that were
-// assembled from pieces are kept as copies.
+// assembled from pieces are kept as copies. A reader makes one for every input,
+// most of which hold no reference at all, so making it costs nothing: slots are
+// left unset until a string is put (only the filled part is ever read) and the
+// copies are made on the first assembled string.
 class ReaderStringRing {
 public:
     static constexpr unsigned kSlots = 256;
@@ -64,42 +68,42 @@ public:
     void Put(const std::uint8_t* bytes, std::size_t count, Encoding encoding) {
         Slot& slot = slots_[p_];
         slot.bytes = bytes;
-        slot.count = count;
+        slot.count = static_cast<std::uint32_t>(count);  // eligible strings take at most 4 bytes a unit
         slot.encoding = encoding;
-        slot.copy.clear();
         Advance();
     }
     void Put(const std::u16string& s) {
-        Slot& slot = slots_[p_];
-        slot.encoding = Encoding::Copy;
-        slot.copy = s;
+        if (!copies_) copies_ = std::make_unique<std::array<std::u16string, kSlots>>();
+        (*copies_)[p_] = s;
+        slots_[p_].encoding = Encoding::Copy;
         Advance();
     }
     // Whether a distance of 1 to 256 reaches a string that was entered.
     bool Has(std::size_t distance) const { return distance != 0 && distance <= filled_; }
     // The string at that distance; Has(distance) must hold.
     std::u16string At(std::size_t distance) const {
-        const Slot& slot = slots_[(p_ + kSlots - distance) % kSlots];
+        const unsigned at = (p_ + kSlots - static_cast<unsigned>(distance)) % kSlots;
+        const Slot& slot = slots_[at];
         switch (slot.encoding) {
             case Encoding::Ascii: return AsciiOf(slot.bytes, slot.count);
             case Encoding::Utf8: return Utf16Of(slot.bytes, slot.count);
-            default: return slot.copy;
+            default: return (*copies_)[at];
         }
     }
 
 private:
     struct Slot {
-        const std::uint8_t* bytes = nullptr;
-        std::size_t count = 0;
-        Encoding encoding = Encoding::Copy;
-        std::u16string copy;
+        const std::uint8_t* bytes;
+        std::uint32_t count;
+        Encoding encoding;
     };
     void Advance() {
         p_ = (p_ + 1) % kSlots;
         if (filled_ < kSlots) ++filled_;
     }
 
-    std::array<Slot, kSlots> slots_{};
+    std::array<Slot, kSlots> slots_;  // unset past filled_
+    std::unique_ptr<std::array<std::u16string, kSlots>> copies_;
     unsigned p_ = 0;
     unsigned filled_ = 0;
 };

@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace OstrelCore::Utils::Prefs::Serialization {
 namespace {
@@ -59,7 +62,7 @@ void Narrow(const char16_t* s, std::uint8_t* out) {
 // Writes the leading ASCII units of s[0, n) one byte each and returns how many.
 // A block is narrowed whole, so up to 15 bytes past the run may be written too:
 // callers have room for n bytes and write over them.
-std::size_t AsciiRun(const char16_t* s, std::size_t n, std::uint8_t* out) {
+[[gnu::always_inline]] inline std::size_t AsciiRunInBlocks(const char16_t* s, std::size_t n, std::uint8_t* out) {
     std::size_t i = 0;
     for (; i + kBlock <= n; i += kBlock) {
         const unsigned ascii = AsciiUnits(s + i);
@@ -77,6 +80,135 @@ std::size_t AsciiRun(const char16_t* s, std::size_t n, std::uint8_t* out) {
         }
     }
     for (; i < n && s[i] < 0x80; ++i) out[i] = static_cast<std::uint8_t>(s[i]);
+    return i;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Long texts go 32 units at a time where the processor has AVX2 (checked once
+// at start-up; the code is built for it on its own, so the rest of the program
+// still runs on any x86-64). The block holding the first wide unit and the end
+// are left to the sixteen-unit loop, which finds where the run stops.
+constexpr std::size_t kWideBlock = 32;
+
+__attribute__((target("avx2"))) std::size_t AsciiRunAvx2(const char16_t* s, std::size_t n, std::uint8_t* out) {
+    const __m256i wide = _mm256_set1_epi16(static_cast<short>(0xFF80));
+    std::size_t i = 0;
+    for (; i + kWideBlock <= n; i += kWideBlock) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + 16));
+        if (!_mm256_testz_si256(_mm256_or_si256(a, b), wide)) break;
+        // packus interleaves the 128-bit halves of a and b; the permute restores their order.
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), bytes);
+    }
+    return i + AsciiRunInBlocks(s + i, n - i, out + i);
+}
+
+// Text of units below U+0800 (Latin, Greek, Cyrillic and the like mixed with
+// ASCII) goes in blocks of eight units: each unit becomes its one or two bytes
+// in a 16-bit lane, and a shuffle chosen by which units are ASCII closes the
+// gaps. A block's 16 bytes stored pass its own by at most 8, so blocks are taken
+// while 8 more units follow, whose bytes are written after. Returns the units
+// and bytes written.
+struct Run {
+    std::size_t units;
+    std::size_t bytes;
+};
+
+// For each set of ASCII units of a block (bit k for unit k): the byte indices to
+// keep, in order (the low byte of every unit, the high byte of the others).
+struct CloseGaps {
+    std::uint8_t shuffle[256][16];
+    std::uint8_t length[256];
+};
+constexpr CloseGaps MakeCloseGaps() {
+    CloseGaps table{};
+    for (unsigned ascii = 0; ascii < 256; ++ascii) {
+        unsigned k = 0;
+        for (unsigned unit = 0; unit < 8; ++unit) {
+            table.shuffle[ascii][k++] = static_cast<std::uint8_t>(2 * unit);
+            if (!(ascii & (1u << unit))) table.shuffle[ascii][k++] = static_cast<std::uint8_t>(2 * unit + 1);
+        }
+        table.length[ascii] = static_cast<std::uint8_t>(k);
+        while (k < 16) table.shuffle[ascii][k++] = 0x80;  // zero
+    }
+    return table;
+}
+constexpr CloseGaps kCloseGaps = MakeCloseGaps();
+
+__attribute__((target("avx2"))) Run TwoByteRunAvx2(const char16_t* s, std::size_t n, std::uint8_t* out) {
+    // Two blocks of eight per step, one in each 128-bit half.
+    const __m256i asciiBits = _mm256_set1_epi16(static_cast<short>(0xFF80));
+    const __m256i threeByteBits = _mm256_set1_epi16(static_cast<short>(0xF800));
+    const __m256i low6 = _mm256_set1_epi16(0x3F);
+    const __m256i lead = _mm256_set1_epi16(0xC0);
+    const __m256i continuation = _mm256_set1_epi16(static_cast<short>(0x8000));
+    std::size_t i = 0;
+    std::uint8_t* p = out;
+    for (; i + 24 <= n; i += 16) {
+        const __m256i units = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (!_mm256_testz_si256(units, threeByteBits)) break;
+        const __m256i isAscii = _mm256_cmpeq_epi16(_mm256_and_si256(units, asciiBits), _mm256_setzero_si256());
+        // Two-byte form, lead byte first in memory: (0xC0 | u >> 6) | (0x80 | u & 0x3F) << 8.
+        const __m256i first = _mm256_or_si256(_mm256_srli_epi16(units, 6), lead);
+        const __m256i second = _mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(units, low6), 8), continuation);
+        const __m256i lanes = _mm256_blendv_epi8(_mm256_or_si256(first, second), units, isAscii);
+        // packs works within each half: bits 0-7 are the first block's units, 16-23 the second's.
+        const auto ascii = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_packs_epi16(isAscii, isAscii)));
+        const unsigned a0 = ascii & 0xFF;
+        const unsigned a1 = (ascii >> 16) & 0xFF;
+        const __m256i shuffle =
+            _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kCloseGaps.shuffle[a1])),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(kCloseGaps.shuffle[a0])));
+        const __m256i bytes = _mm256_shuffle_epi8(lanes, shuffle);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(bytes));
+        p += kCloseGaps.length[a0];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_extracti128_si256(bytes, 1));
+        p += kCloseGaps.length[a1];
+    }
+    return Run{i, static_cast<std::size_t>(p - out)};
+}
+
+bool HasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+const bool kHasAvx2 = HasAvx2();
+
+[[gnu::always_inline]] inline std::size_t AsciiRun(const char16_t* s, std::size_t n, std::uint8_t* out) {
+    if (n >= 2 * kWideBlock && kHasAvx2) return AsciiRunAvx2(s, n, out);
+    return AsciiRunInBlocks(s, n, out);
+}
+
+Run TwoByteRun(const char16_t* s, std::size_t n, std::uint8_t* out) {
+    if (kHasAvx2) return TwoByteRunAvx2(s, n, out);
+    return Run{0, 0};
+}
+#else
+std::size_t AsciiRun(const char16_t* s, std::size_t n, std::uint8_t* out) { return AsciiRunInBlocks(s, n, out); }
+
+struct Run {
+    std::size_t units;
+    std::size_t bytes;
+};
+Run TwoByteRun(const char16_t*, std::size_t, std::uint8_t*) { return Run{0, 0}; }
+#endif
+
+// The number of leading bytes below 128, sixteen at a time with SSE2, else eight.
+std::size_t AsciiBytes(const std::uint8_t* bytes, std::size_t count) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        if (_mm_movemask_epi8(block) != 0) break;
+    }
+#endif
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word & 0x8080808080808080ull) break;
+    }
+    while (i < count && bytes[i] < 0x80) ++i;
     return i;
 }
 
@@ -158,6 +290,14 @@ std::size_t WriteUtf8(std::u16string_view text, std::uint8_t* out, Utf8Form form
             p += run;
             continue;
         }
+        if (u < 0x800) {
+            const Run run = TwoByteRun(s + i, n - i, p);
+            if (run.units != 0) {
+                i += run.units;
+                p += run.bytes;
+                continue;
+            }
+        }
         ++i;
         if (u < 0x800) {
             p[0] = static_cast<std::uint8_t>(0xC0 | (u >> 6));
@@ -180,6 +320,8 @@ std::size_t WriteAsciiPrefix(std::u16string_view text, std::uint8_t* out) noexce
 }
 
 std::u16string Utf16Of(const std::uint8_t* bytes, std::size_t count) {
+    // ASCII text, the common case, is widened as the string is made.
+    if (AsciiBytes(bytes, count) == count) return std::u16string(bytes, bytes + count);
     std::u16string out;
     AppendUtf16(bytes, count, out);
     return out;
@@ -194,8 +336,7 @@ std::u16string AsciiOf(const std::uint8_t* bytes, std::size_t count) {
 
 void AppendUtf16(const std::uint8_t* bytes, std::size_t count, std::u16string& out) {
     // ASCII runs, the common case, go straight into the string.
-    std::size_t ascii = 0;
-    while (ascii < count && bytes[ascii] < 0x80) ++ascii;
+    const std::size_t ascii = AsciiBytes(bytes, count);
     const std::size_t before = out.size();
     out.resize(before + ascii);
     for (std::size_t k = 0; k < ascii; ++k) out[before + k] = bytes[k];

@@ -42,6 +42,30 @@ TEST(DynamicMap, KeepsInsertionOrderAndReplacesInPlaceAcrossTheIndexThreshold) {
     EXPECT_TRUE(map.Contains(expected.back()));
 }
 
+// What the readers build a map from: the result must be the map that setting
+// each entry in turn makes, below and above the index threshold.
+TEST(DynamicMap, BuiltFromEntriesIsTheMapThatSettingThemMakes) {
+    for (std::int32_t n : {3, 8, 9, 40}) {
+        std::vector<MapEntry> entries;
+        DynamicMap expected;
+        for (std::int32_t i = 0; i < n; ++i) {
+            const std::int32_t key = i % 3 == 2 ? i / 2 : i;  // every third entry repeats an earlier key
+            entries.push_back(MapEntry{key, i});
+            expected.Set(key, i);
+        }
+        const DynamicMap built(std::move(entries));
+        EXPECT_EQ(KeysInOrder(built), KeysInOrder(expected)) << n;
+        for (const auto& entry : expected) EXPECT_EQ(built.Get(entry.key), entry.value) << n;
+        DynamicMap grown = built;
+        grown.Set(n, -1);
+        EXPECT_EQ(grown.Get(n), DynamicValue(-1)) << n;
+        EXPECT_EQ(grown.Count(), built.Count() + 1) << n;
+    }
+    std::vector<MapEntry> withNull;
+    withNull.push_back(MapEntry{DynamicValue(), 1});
+    EXPECT_THROW(DynamicMap{std::move(withNull)}, engine::ArgumentNullException);
+}
+
 TEST(DynamicMap, KeysCompareByKindAndValue) {
     DynamicMap map;
     map.Set(1, "int32");
