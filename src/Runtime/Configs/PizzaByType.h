@@ -1,6 +1,8 @@
 #pragma once
 // Pizza-by-shape records authored inside the visual bundles: which template a
 // stage creates for the dough shape the child chose.
+#include <vector>
+
 #include "Runtime/Configs/PizzaShape.h"
 #include "engine/scene/Prefab.h"
 
@@ -23,5 +25,13 @@ struct FinalPizzaWithType {
     engine::Prefab PizzaTemplate;  // holds a PizzaTap
     Configs::PizzaShape PizzaShape = Configs::PizzaShape::Circle;
 };
+
+// The template of the first record for `shape`, or null when the bundle has none.
+template <class Record>
+const engine::Prefab* PizzaTemplateFor(const std::vector<Record>& records, PizzaShape shape) {
+    for (const Record& record : records)
+        if (record.PizzaType == shape) return &record.PizzaTemplate;
+    return nullptr;
+}
 
 }  // namespace PizzaGame::Configs

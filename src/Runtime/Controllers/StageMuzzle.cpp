@@ -79,12 +79,8 @@ engine::Task<> StageMuzzle::OnInitializationAsync(engine::CancellationToken toke
     }
     const std::string kind = engine::TypeRegistry::EnumName(_visualBundle->PizzaType);
 
-    const engine::Prefab* pizzaTemplate = nullptr;
-    for (const Configs::PizzaByTypeAnimals& entry : _visualBundle->PizzaByTypesAnimals)
-        if (entry.PizzaType == _gameModel->CurrentShapeType) {
-            pizzaTemplate = &entry.PizzaTemplate;
-            break;
-        }
+    const engine::Prefab* pizzaTemplate =
+        Configs::PizzaTemplateFor(_visualBundle->PizzaByTypesAnimals, _gameModel->CurrentShapeType);
     if (!pizzaTemplate) {
         FailInitialization("The PizzaMuzzleStageVisualBundle of " + kind + " has no pizza for the shape " +
                            engine::TypeRegistry::EnumName(_gameModel->CurrentShapeType));

@@ -51,12 +51,8 @@ engine::Task<> StageSauce::OnInitializationAsync(engine::CancellationToken token
     if (!begun) co_return;
     const std::string kind = engine::TypeRegistry::EnumName(_visualBundle->PizzaType);
 
-    const engine::Prefab* pizzaTemplate = nullptr;
-    for (const Configs::PizzaByType& entry : _visualBundle->PizzaByTypes)
-        if (entry.PizzaType == _gameModel->CurrentShapeType) {
-            pizzaTemplate = &entry.PizzaTemplate;
-            break;
-        }
+    const engine::Prefab* pizzaTemplate =
+        Configs::PizzaTemplateFor(_visualBundle->PizzaByTypes, _gameModel->CurrentShapeType);
     if (!pizzaTemplate) {
         FailInitialization("The PizzaVisualBundleSauceStage of " + kind + " has no pizza for the shape " +
                            engine::TypeRegistry::EnumName(_gameModel->CurrentShapeType));
