@@ -112,6 +112,7 @@ RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
     while (!play.IsCompleted() && Time::unscaledTime < until) {
         RunFrame(options.realtime);
         watcher.Observe();
+        transcript.EndFrame();
     }
     if (!play.IsCompleted()) stop.Cancel();
     PlayerPrefs::Save();
