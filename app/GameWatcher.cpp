@@ -3,7 +3,10 @@
 #include "Eyes.h"
 #include "Runtime/Controllers/StartupLifetimeScope.h"
 #include "Runtime/Models/GameModel.h"
+#include "Runtime/Views/BackButton.h"
 #include "Runtime/Views/CutStage/ViewCutStage.h"
+#include "Runtime/Views/HomeButton.h"
+#include "Runtime/Views/SkipButton.h"
 #include "Runtime/Views/DoughStage/PizzaViewWaffleStage.h"
 #include "Runtime/Views/DoughStage/PreparationStageBaseView.h"
 #include "Runtime/Views/FinalStage/ViewFinalStage.h"
@@ -61,6 +64,22 @@ void GameWatcher::ListenToGameModel() {
         stageReported_ = true;
     });
     model_ = model;
+    ListenToButtons();
+}
+
+// The navigation buttons live in the menu scene; a stage replaces their runtime
+// listeners, so the watcher's is persistent.
+void GameWatcher::ListenToButtons() {
+    auto hear = [this](engine::Button* button, const std::string& line) {
+        if (!button) return;
+        for (const auto& heard : heardButtons_)
+            if (heard.get() == button) return;
+        heardButtons_.emplace_back(button);
+        button->onClick.AddPersistentListener([this, line] { transcript_.Say(line); });
+    };
+    for (auto* home : Eyes::Shown<::Views::HomeButton>()) hear(home->Button.get(), "home pressed");
+    for (auto* skip : Eyes::Shown<PizzaGame::Views::SkipButton>()) hear(skip->Value.get(), "skip pressed");
+    for (auto* back : engine::Object::FindObjectsOfType<::Views::BackButton>(true)) hear(back->Button.get(), "back pressed");
 }
 
 void GameWatcher::Observe() {

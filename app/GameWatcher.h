@@ -2,9 +2,11 @@
 // Notes, for the transcript, what the screen shows change by change: which
 // stage is on (by the views it shows) and when the hint hand appears. A stage's
 // end is the moment it reports to the game model, not the later disappearance of
-// its views. It only looks and listens; the runner calls Observe once a frame.
+// its views. Presses of the home, skip and back buttons are heard by whoever
+// makes them. It only looks and listens; the runner calls Observe once a frame.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/async/Event.h"
 #include "engine/scene/Ref.h"
@@ -27,6 +29,7 @@ public:
 
 private:
     void ListenToGameModel();
+    void ListenToButtons();
     void StopListening();
 
     Transcript& transcript_;
@@ -35,6 +38,7 @@ private:
     engine::Ref<engine::Object> scope_;  // the gameplay scope whose model is heard
     std::weak_ptr<PizzaGame::Models::GameModel> model_;
     engine::EventHandle completed_;
+    std::vector<engine::Ref<engine::Object>> heardButtons_;
     bool hintShown_ = false;
 };
 

@@ -14,6 +14,9 @@ struct RunnerOptions {
     bool verbose = false;              // every log line and sound, not only the story
     bool realtime = false;             // one frame per 1/60 s of wall time
     bool help = false;
+    // Before the child plays each game, a monkey touches the screen at random
+    // for this many seconds of game time (0: no monkey; tests set it).
+    float monkeySeconds = 0.0f;
 };
 
 // Parses the arguments after the program name; on a bad argument returns the
