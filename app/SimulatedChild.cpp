@@ -158,6 +158,7 @@ Task<> SimulatedChild::LetTheMonkeyPlayAsync(CancellationToken token) {
     char text[48];
     std::snprintf(text, sizeof text, "a monkey plays for %.1f s", static_cast<double>(seconds));
     transcript_.Say(text);
+    const Scene game = SceneManager::GetSceneByName(PizzaGame::Menu::SceneNames::PizzaGameplay);
     std::function<bool()> inGame = [] { return GameplayLoaded(); };
     co_await monkey_.PlayAsync(seconds, inGame, token);
     transcript_.Say("the monkey is done, the child plays on");
@@ -165,6 +166,8 @@ Task<> SimulatedChild::LetTheMonkeyPlayAsync(CancellationToken token) {
     co_await WaitForAsync(settled, 10.0f, "the game or the menu after the monkey", token);
     co_await FramesAsync(30, token);
     if (!GameplayLoaded()) co_await ChooseInMenuAsync(pizza_, token);
+    // A new game (home, next or repeat was hit): nothing of the old one is done.
+    if (SceneManager::GetSceneByName(PizzaGame::Menu::SceneNames::PizzaGameplay) != game) StartGame();
 }
 
 static bool EndPanelShown() {
@@ -173,10 +176,14 @@ static bool EndPanelShown() {
     return false;
 }
 
-Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
+void SimulatedChild::StartGame() {
     endGameLogged_ = false;
     decorated_ = false;
     bites_ = 0;
+}
+
+Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
+    StartGame();
     float idleSince = Time::unscaledTime;
     while (!EndPanelShown() && !(endGameLogged_ && Eyes::Shown<CanvasForBakeButton>().empty())) {
         if (monkeyLeft_ > 0.0f && monkey_.WantsToPlay()) {

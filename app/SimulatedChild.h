@@ -54,6 +54,7 @@ private:
     engine::Task<> ChooseInMenuAsync(int pizza, engine::CancellationToken token);
     engine::Task<> LetTheMonkeyPlayAsync(engine::CancellationToken token);
     engine::Task<> PlayGameAsync(engine::CancellationToken token);
+    void StartGame();  // forgets what it did in the game before
     engine::Task<> LeaveGameAsync(EndChoice choice, engine::CancellationToken token);
     engine::Task<bool> PlayPreparationAsync(engine::CancellationToken token);
     engine::Task<bool> StirAsync(engine::CancellationToken token);

@@ -2,8 +2,9 @@
 // the child must then still finish: no exception may escape, no error be logged,
 // no game be left unfinishable. The short run here is part of every test run.
 // For a long campaign set PIZZA_MONKEY_MINUTES (minutes of game time); it plays
-// every pizza again and again with new seeds, e.g.
-//   PIZZA_MONKEY_MINUTES=600 build/san/tests/test_app --gtest_filter='Monkey.*'
+// every pizza again and again with new seeds, from PIZZA_MONKEY_SEED (1 when not
+// set; a failure names its seed, so that it can be played again), e.g.
+//   PIZZA_MONKEY_MINUTES=600 build/sanitize/tests/test_app --gtest_filter='Monkey.*'
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -63,7 +64,8 @@ TEST_F(Monkey, LongCampaign) {
     if (!minutes) GTEST_SKIP() << "set PIZZA_MONKEY_MINUTES for a long campaign";
     const double budget = std::atof(minutes) * 60.0;
     double played = 0.0;
-    for (unsigned long long seed = 1; played < budget; ++seed) {
+    const char* first = std::getenv("PIZZA_MONKEY_SEED");
+    for (unsigned long long seed = first ? std::strtoull(first, nullptr, 10) : 1; played < budget; ++seed) {
         RunnerOptions options;
         options.all = true;
         options.seed = seed;
