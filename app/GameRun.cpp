@@ -108,7 +108,7 @@ RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
     OstrelCore::Utils::DeviceData::DeviceProperties::Load();
     SceneManager::LoadScene(Content::ServicesSceneName);
 
-    SimulatedChild child(transcript, *plan);
+    SimulatedChild child(transcript, *plan, options.monkeySeconds, options.seed);
     CancellationTokenSource stop;
     const float until = Time::unscaledTime + options.maxSeconds;
     ParentVisit parent(transcript, options.all);
@@ -117,6 +117,7 @@ RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
     while (!play.IsCompleted() && Time::unscaledTime < until) {
         RunFrame(options.realtime);
         watcher.Observe();
+        transcript.EndFrame();
     }
     if (!play.IsCompleted()) stop.Cancel();
     PlayerPrefs::Save();

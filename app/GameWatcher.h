@@ -1,21 +1,44 @@
 #pragma once
 // Notes, for the transcript, what the screen shows change by change: which
-// stage is on (by the views it shows) and when the hint hand appears. It only
-// looks; the runner calls Observe once a frame.
+// stage is on (by the views it shows) and when the hint hand appears. A stage's
+// end is the moment it reports to the game model, not the later disappearance of
+// its views. Presses of the home, skip and back buttons are heard by whoever
+// makes them. It only looks and listens; the runner calls Observe once a frame.
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/async/Event.h"
+#include "engine/scene/Ref.h"
 
 #include "Transcript.h"
+
+namespace PizzaGame::Models {
+class GameModel;
+}
 
 namespace runner {
 
 class GameWatcher {
 public:
     explicit GameWatcher(Transcript& transcript) : transcript_(transcript) {}
+    ~GameWatcher();
+    GameWatcher(const GameWatcher&) = delete;
+    GameWatcher& operator=(const GameWatcher&) = delete;
     void Observe();
 
 private:
+    void ListenToGameModel();
+    void ListenToButtons();
+    void StopListening();
+
     Transcript& transcript_;
     std::string stage_;
+    bool stageReported_ = false;  // the stage shown has reported its completion
+    engine::Ref<engine::Object> scope_;  // the gameplay scope whose model is heard
+    std::weak_ptr<PizzaGame::Models::GameModel> model_;
+    engine::EventHandle completed_;
+    std::vector<engine::Ref<engine::Object>> heardButtons_;
     bool hintShown_ = false;
 };
 

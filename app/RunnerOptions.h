@@ -17,6 +17,9 @@ struct RunnerOptions {
     // How many times the --all plan is played in a row, back in the menu between
     // rounds (the benchmarks' soak; not on the command line).
     int rounds = 1;
+    // Before the child plays each game, a monkey touches the screen at random
+    // for this many seconds of game time (0: no monkey; tests set it).
+    float monkeySeconds = 0.0f;
 };
 
 // Parses the arguments after the program name; on a bad argument returns the

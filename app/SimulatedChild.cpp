@@ -1,6 +1,8 @@
 #include "SimulatedChild.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "Eyes.h"
@@ -74,8 +76,9 @@ const char* Describe(EndChoice choice) {
 
 }  // namespace
 
-SimulatedChild::SimulatedChild(Transcript& transcript, std::vector<PlayStep> plan)
-    : transcript_(transcript), plan_(std::move(plan)) {
+SimulatedChild::SimulatedChild(Transcript& transcript, std::vector<PlayStep> plan, float monkeySeconds,
+                               unsigned long long seed)
+    : transcript_(transcript), plan_(std::move(plan)), monkeySeconds_(monkeySeconds), monkey_(seed ^ 0x6d6f6e6b6579ull) {
     // The child hears the game say that the last stage is over.
     sink_ = Debug::AddSink([this](const LogEntry& entry) {
         if (entry.type == LogType::Log && entry.message == "End Game") endGameLogged_ = true;
@@ -102,6 +105,8 @@ Task<> SimulatedChild::RunPlanAsync(CancellationToken token) {
     for (std::size_t i = 0; i < plan_.size(); ++i) {
         const PlayStep step = plan_[i];
         if (inMenu) co_await ChooseInMenuAsync(step.pizza, token);
+        pizza_ = step.pizza;
+        monkeyLeft_ = monkeySeconds_;
         co_await PlayGameAsync(token);
         ++gamesPlayed_;
         const bool last = i + 1 == plan_.size();
@@ -145,19 +150,48 @@ Task<> SimulatedChild::ChooseInMenuAsync(int pizza, CancellationToken token) {
     co_await WaitForAsync(entered, 10.0f, "the pizza's gameplay scene", token);
 }
 
+// The monkey plays a spell out of the game's share. When it left the game (home,
+// or back on the end panel) the child chooses the pizza again from the menu.
+Task<> SimulatedChild::LetTheMonkeyPlayAsync(CancellationToken token) {
+    const float seconds = std::min(monkeyLeft_, monkey_.SpellSeconds());
+    monkeyLeft_ -= seconds;
+    char text[48];
+    std::snprintf(text, sizeof text, "a monkey plays for %.1f s", static_cast<double>(seconds));
+    transcript_.Say(text);
+    const Scene game = SceneManager::GetSceneByName(PizzaGame::Menu::SceneNames::PizzaGameplay);
+    std::function<bool()> inGame = [] { return GameplayLoaded(); };
+    co_await monkey_.PlayAsync(seconds, inGame, token);
+    transcript_.Say("the monkey is done, the child plays on");
+    std::function<bool()> settled = [] { return !LoadingShown() && (GameplayLoaded() || !Eyes::Shown<MenuPizzaIconView>().empty()); };
+    co_await WaitForAsync(settled, 10.0f, "the game or the menu after the monkey", token);
+    co_await FramesAsync(30, token);
+    if (!GameplayLoaded()) co_await ChooseInMenuAsync(pizza_, token);
+    // A new game (home, next or repeat was hit): nothing of the old one is done.
+    if (SceneManager::GetSceneByName(PizzaGame::Menu::SceneNames::PizzaGameplay) != game) StartGame();
+}
+
 static bool EndPanelShown() {
     for (CanvasForBakeButton* canvas : Eyes::Shown<CanvasForBakeButton>())
         if (canvas->EndGamePanelShown()) return true;
     return false;
 }
 
-Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
+void SimulatedChild::StartGame() {
     endGameLogged_ = false;
     decorated_ = false;
     faceMissed_ = false;
     bites_ = 0;
+}
+
+Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
+    StartGame();
     float idleSince = Time::unscaledTime;
     while (!EndPanelShown() && !(endGameLogged_ && Eyes::Shown<CanvasForBakeButton>().empty())) {
+        if (monkeyLeft_ > 0.0f && monkey_.WantsToPlay()) {
+            co_await LetTheMonkeyPlayAsync(token);
+            idleSince = Time::unscaledTime;
+            continue;
+        }
         if (co_await PlayPreparationAsync(token) || co_await PlayDoughStageAsync(token) ||
             co_await PlayCuttingStageAsync(token) || co_await PlaySauceStageAsync(token) ||
             co_await PlayIceCreamStagesAsync(token) || co_await PlayFaceStageAsync(token) ||

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Monkey.h"
 #include "Transcript.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
@@ -33,7 +34,11 @@ struct PlayStep {
 
 class SimulatedChild {
 public:
-    SimulatedChild(Transcript& transcript, std::vector<PlayStep> plan);
+    // With `monkeySeconds` above 0 a monkey seeded from `seed` plays that long in
+    // each game, in spells between the child's moves; after each spell the child
+    // has to play on from wherever the monkey left the game.
+    SimulatedChild(Transcript& transcript, std::vector<PlayStep> plan, float monkeySeconds = 0.0f,
+                   unsigned long long seed = 1);
     ~SimulatedChild();
     SimulatedChild(const SimulatedChild&) = delete;
     SimulatedChild& operator=(const SimulatedChild&) = delete;
@@ -47,7 +52,9 @@ public:
 private:
     engine::Task<> RunPlanAsync(engine::CancellationToken token);
     engine::Task<> ChooseInMenuAsync(int pizza, engine::CancellationToken token);
+    engine::Task<> LetTheMonkeyPlayAsync(engine::CancellationToken token);
     engine::Task<> PlayGameAsync(engine::CancellationToken token);
+    void StartGame();  // forgets what it did in the game before
     engine::Task<> LeaveGameAsync(EndChoice choice, engine::CancellationToken token);
     engine::Task<bool> PlayPreparationAsync(engine::CancellationToken token);
     engine::Task<bool> StirAsync(engine::CancellationToken token);
@@ -83,6 +90,10 @@ private:
 
     Transcript& transcript_;
     std::vector<PlayStep> plan_;
+    float monkeySeconds_;
+    Monkey monkey_;
+    float monkeyLeft_ = 0.0f;  // of this game's monkey time
+    int pizza_ = 0;            // the menu index of the pizza being played
     engine::Debug::SinkId sink_;
     bool endGameLogged_ = false;
     bool decorated_ = false;  // toppings placed and baking asked for in this game

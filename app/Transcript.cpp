@@ -1,7 +1,11 @@
 #include "Transcript.h"
 
+#include <vector>
+
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Time.h"
+#include "engine/device/Handheld.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 
 namespace runner {
@@ -11,12 +15,7 @@ using namespace engine;
 Transcript::Transcript(std::FILE* out, bool verbose) : out_(out), verbose_(verbose) {
     Debug::SetConsoleEnabled(false);
     sink_ = Debug::AddSink([this](const LogEntry& entry) { OnLog(entry); });
-    audio_ = AudioLog::Recorded().Add([this](const AudioEvent& e) {
-        if (e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot)
-            Say("sound " + e.clip + (e.group.empty() ? "" : " (" + e.group + ")"));
-        else if (verbose_)
-            Say(std::string("sound ") + ToString(e.kind) + " " + e.clip);
-    });
+    audio_ = AudioLog::Recorded().Add([this](const AudioEvent& e) { OnSound(e); });
     loaded_ = SceneManager::sceneLoaded.Add([this](Scene scene, LoadSceneMode) { Say("scene loaded: " + scene.name()); });
     unloaded_ = SceneManager::sceneUnloaded.Add([this](Scene scene) { Say("scene unloaded: " + scene.name()); });
 }
@@ -30,10 +29,64 @@ Transcript::~Transcript() {
     Flush();
 }
 
-void Transcript::Flush() { std::fflush(out_); }
+void Transcript::Flush() {
+    CloseFadesBefore(Time::frameCount + 1);
+    std::fflush(out_);
+}
 
-void Transcript::Say(const std::string& line) {
-    std::fprintf(out_, "[%8.3f] %s\n", static_cast<double>(Time::unscaledTime), line.c_str());
+void Transcript::Say(const std::string& line) { SayAt(Time::unscaledTime, line); }
+
+void Transcript::SayAt(float time, const std::string& line) {
+    std::fprintf(out_, "[%8.3f] %s\n", static_cast<double>(time), line.c_str());
+}
+
+void Transcript::EndFrame() {
+    CloseFadesBefore(Time::frameCount);
+    const auto& vibrations = Handheld::Vibrations();
+    for (; vibrations_ < vibrations.size(); ++vibrations_) {
+        char text[64];
+        std::snprintf(text, sizeof text, "the device vibrates for %g s", static_cast<double>(vibrations[vibrations_].seconds));
+        Say(text);
+    }
+}
+
+void Transcript::OnSound(const AudioEvent& e) {
+    if (e.kind == AudioEventKind::Volume) {
+        auto [fade, fresh] = fades_.try_emplace(e.clip, Fade{e.time, e.time, e.frame, e.volume});
+        if (!fresh && fade->second.lastFrame + 1 < e.frame) {
+            CloseFade(e.clip);
+            fade = fades_.emplace(e.clip, Fade{e.time, e.time, e.frame, e.volume}).first;
+        }
+        fade->second.lastTime = e.time;
+        fade->second.lastFrame = e.frame;
+        fade->second.volume = e.volume;
+        return;
+    }
+    CloseFade(e.clip);  // a fade ends before the sound stops
+    if (e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot)
+        SayAt(e.time, "sound " + e.clip + (e.group.empty() ? "" : " (" + e.group + ")"));
+    else if (verbose_)
+        SayAt(e.time, std::string("sound ") + ToString(e.kind) + " " + e.clip);
+}
+
+void Transcript::CloseFade(const std::string& clip) {
+    auto found = fades_.find(clip);
+    if (found == fades_.end()) return;
+    const Fade fade = found->second;
+    fades_.erase(found);
+    // The first step already moved the volume: the fade began a frame earlier.
+    const float seconds = fade.lastTime - fade.started + Application::DefaultStep;
+    char text[48];
+    std::snprintf(text, sizeof text, " to %.3g over %.2g s", static_cast<double>(fade.volume),
+                  static_cast<double>(seconds));
+    SayAt(fade.started, "fade " + clip + text);
+}
+
+void Transcript::CloseFadesBefore(int frame) {
+    std::vector<std::string> done;
+    for (const auto& [clip, fade] : fades_)
+        if (fade.lastFrame < frame) done.push_back(clip);
+    for (const std::string& clip : done) CloseFade(clip);
 }
 
 void Transcript::OnLog(const LogEntry& entry) {

@@ -1,11 +1,16 @@
 #pragma once
 // The runner's readable account of a run: every line carries the game time.
 // It listens to the engine's log, the audio log and scene loads, and counts the
-// errors that make the run fail.
+// errors that make the run fail. A sound's line carries the time it started; a
+// volume change that runs over several frames (a fade) is one line, said once it
+// is over, with the time it began.
+#include <cstddef>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "engine/async/Event.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/core/Debug.h"
 
 namespace runner {
@@ -19,6 +24,9 @@ public:
 
     // A line of the story (what the child did, what the game answered).
     void Say(const std::string& line);
+    // Called by the runner after every frame: closes the fades that did not move
+    // in it and notes the device's new vibrations.
+    void EndFrame();
     // Hands what was said to the output now (done at the end of a run and on
     // destruction, so a crash afterwards cannot lose the last lines).
     void Flush();
@@ -26,12 +34,25 @@ public:
     int warnings() const { return warnings_; }
 
 private:
+    struct Fade {
+        float started = 0.0f;
+        float lastTime = 0.0f;
+        int lastFrame = 0;
+        float volume = 0.0f;
+    };
+
+    void SayAt(float time, const std::string& line);
     void OnLog(const engine::LogEntry& entry);
+    void OnSound(const engine::AudioEvent& event);
+    void CloseFade(const std::string& clip);
+    void CloseFadesBefore(int frame);
 
     std::FILE* out_;
     bool verbose_;
     int errors_ = 0;
     int warnings_ = 0;
+    std::map<std::string, Fade> fades_;  // by clip
+    std::size_t vibrations_ = 0;
     engine::Debug::SinkId sink_;
     engine::EventHandle audio_, loaded_, unloaded_;
 };

@@ -39,6 +39,13 @@ protected:
         return result;
     }
     bool Said(const std::string& line) const { return transcript_.find(line) != std::string::npos; }
+    // The game time printed before the first line that contains `text`, or -1.
+    double TimeOf(const std::string& text) const {
+        const std::size_t at = transcript_.find(text);
+        if (at == std::string::npos) return -1.0;
+        const std::size_t start = transcript_.rfind('[', at);
+        return std::stod(transcript_.substr(start + 1));
+    }
 
     std::FILE* out_ = std::tmpfile();
     std::string transcript_;
@@ -57,6 +64,24 @@ TEST_F(GameRun, TheChildPlaysOnePizzaFromTheMenuToTheEndPanelAndBack) {
                              "child bites the pizza", "child presses back to the menu on the end panel",
                              "scene unloaded: PizzaGameplay", "done: 1 of 1 games played, 0 errors"})
         EXPECT_TRUE(Said(line)) << line << "\n" << transcript_;
+}
+
+// A stage ends when it reports, not when its views have gone; a fade is one line
+// at the time it began; the bites vibrate.
+TEST_F(GameRun, TheTranscriptSaysWhenThingsHappen) {
+    RunnerOptions options;
+    options.pizza = "Robot";
+    options.verbose = true;
+    RunResult result = Run(options);
+    ASSERT_TRUE(result.ok) << transcript_;
+    EXPECT_DOUBLE_EQ(TimeOf("final stage completed"), TimeOf("End Game")) << transcript_;
+    EXPECT_LT(TimeOf("preparation stage completed"), TimeOf("dough stage started"));
+    EXPECT_FALSE(Said(" stage left")) << "every stage reported its end";
+    EXPECT_FALSE(Said("sound volume")) << "no line per volume step";
+    EXPECT_TRUE(Said("fade PanHissingLiquid to 0 over 0.5 s")) << transcript_;
+    EXPECT_GT(TimeOf("fade PanHissingLiquid to 0"), TimeOf("sauce stage started"));
+    EXPECT_TRUE(Said("the device vibrates for 0.2 s"));
+    EXPECT_GT(TimeOf("the device vibrates"), TimeOf("child bites the pizza"));
 }
 
 TEST_F(GameRun, EveryPizzaInMenuOrderUsesEachEndPanelButton) {

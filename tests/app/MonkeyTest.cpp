@@ -1,0 +1,82 @@
+// A monkey touches the screen at random before the child plays each game, which
+// the child must then still finish: no exception may escape, no error be logged,
+// no game be left unfinishable. The short run here is part of every test run.
+// For a long campaign set PIZZA_MONKEY_MINUTES (minutes of game time); it plays
+// every pizza again and again with new seeds, from PIZZA_MONKEY_SEED (1 when not
+// set; a failure names its seed, so that it can be played again), e.g.
+//   PIZZA_MONKEY_MINUTES=600 build/sanitize/tests/test_app --gtest_filter='Monkey.*'
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "GameRun.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Application.h"
+
+namespace runner {
+namespace {
+
+class Monkey : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::SetDataRoot(::testing::TempDir() + "/monkey");
+        engine::Application::Reset();
+    }
+    void TearDown() override { engine::Application::Reset(); }
+
+    // One run; the transcript is returned when it failed.
+    std::string Run(const RunnerOptions& options, RunResult& result) {
+        std::FILE* out = std::tmpfile();
+        result = RunGame(options, out);
+        std::string transcript;
+        if (!result.ok) {
+            std::rewind(out);
+            char buffer[4096];
+            std::size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, out)) > 0) transcript.append(buffer, n);
+        }
+        std::fclose(out);
+        engine::Application::Reset();
+        return transcript;
+    }
+};
+
+TEST_F(Monkey, TheChildFinishesEveryGameTheMonkeyHasPlayedWith) {
+    struct Case {
+        const char* pizza;
+        unsigned long long seed;
+    };
+    for (const Case& c : {Case{"Classic", 7}, Case{"Hawaii", 11}}) {
+        RunnerOptions options;
+        options.pizza = c.pizza;
+        options.seed = c.seed;
+        options.monkeySeconds = 20.0f;
+        RunResult result;
+        const std::string transcript = Run(options, result);
+        EXPECT_TRUE(result.ok) << c.pizza << ", seed " << c.seed << "\n" << transcript;
+    }
+}
+
+TEST_F(Monkey, LongCampaign) {
+    const char* minutes = std::getenv("PIZZA_MONKEY_MINUTES");
+    if (!minutes) GTEST_SKIP() << "set PIZZA_MONKEY_MINUTES for a long campaign";
+    const double budget = std::atof(minutes) * 60.0;
+    double played = 0.0;
+    const char* first = std::getenv("PIZZA_MONKEY_SEED");
+    for (unsigned long long seed = first ? std::strtoull(first, nullptr, 10) : 1; played < budget; ++seed) {
+        RunnerOptions options;
+        options.all = true;
+        options.seed = seed;
+        options.monkeySeconds = 60.0f;
+        options.maxSeconds = 3600.0f;
+        RunResult result;
+        const std::string transcript = Run(options, result);
+        ASSERT_TRUE(result.ok) << "seed " << seed << "\n" << transcript;
+        played += options.monkeySeconds * result.gamesPlayed;
+    }
+}
+
+}  // namespace
+}  // namespace runner
