@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Runtime/Controllers/PreparationStage.h"
+#include "Runtime/Utils/CancellationSources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/math/Mathf.h"
@@ -68,11 +69,7 @@ engine::Task<> BasePreparationStage::OnInitializationAsync(engine::CancellationT
 bool BasePreparationStage::BeginRun() {
     _isInitialized = true;
     _runReleased = false;
-    if (!_cts.IsDisposed()) {
-        _cts.Cancel();
-        _cts.Dispose();
-    }
-    _cts = engine::CancellationTokenSource();
+    Utils::RenewSource(_cts);
     _previousPizzaVisualStageIndex = 0;
     _stageCompleted = false;
     _shapeSelectionPanel = {};
@@ -297,10 +294,7 @@ void BasePreparationStage::CustomDispose() {
     UnsubscribeActionOnPizzaTap();
     Unsubscribe();
     if (_resolver) _resolver->Dispose();
-    if (!_cts.IsDisposed()) {
-        _cts.Cancel();
-        _cts.Dispose();
-    }
+    Utils::CancelAndDispose(_cts);
 }
 
 void BasePreparationStage::Unsubscribe() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Runtime/Utils/CancellationSources.h"
 #include "Runtime/Utils/ItemDragController.h"
 #include "Runtime/Utils/TweenExtensions.h"
 #include "engine/async/FrameWaits.h"
@@ -57,11 +58,7 @@ engine::Task<> CuttingStage::OnInitializationAsync(engine::CancellationToken) {
     _stageCompleted = false;
     _dragReported = false;
     _knifeHeld = false;
-    if (!_cts.IsDisposed()) {
-        _cts.Cancel();
-        _cts.Dispose();
-    }
-    _cts = engine::CancellationTokenSource();
+    Utils::RenewSource(_cts);
     const engine::CancellationToken token = _cts.Token();
 
     if (_backgroundModel->BackgroundView)
@@ -555,10 +552,7 @@ void CuttingStage::CustomDispose() {
         _knifeView->OnDragEvent.Remove(this, &CuttingStage::HandleKnifeDrag);
         _knifeView->OnBeginDragEvent.Remove(this, &CuttingStage::HandleKnifeBeginDrag);
     }
-    if (!_cts.IsDisposed()) {
-        _cts.Cancel();
-        _cts.Dispose();
-    }
+    Utils::CancelAndDispose(_cts);
 }
 
 }  // namespace PizzaGame::Controllers

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Runtime/Utils/CancellationSources.h"
 #include "Runtime/Utils/ItemDragController.h"
 #include "Runtime/Utils/TweenExtensions.h"
 #include "engine/core/Exceptions.h"
@@ -50,11 +51,7 @@ engine::Task<> PreparationStage::OnInitializationAsync(engine::CancellationToken
 void PreparationStage::BeginRun() {
     _isInitialized = true;
     _runReleased = false;
-    if (!_cts.IsDisposed()) {
-        _cts.Cancel();
-        _cts.Dispose();
-    }
-    _cts = engine::CancellationTokenSource();
+    Utils::RenewSource(_cts);
     _stageCompleted = false;
     _objectsInDragCount = 0;
 
@@ -294,10 +291,7 @@ void PreparationStage::CustomDispose() {
     _runReleased = true;
     if (_resolver) _resolver->Dispose();
     Unsubscribe();
-    if (!_cts.IsDisposed()) {
-        _cts.Cancel();
-        _cts.Dispose();
-    }
+    Utils::CancelAndDispose(_cts);
 }
 
 void PreparationStage::Unsubscribe() {

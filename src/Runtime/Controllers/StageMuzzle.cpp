@@ -3,6 +3,7 @@
 #include <exception>
 #include <set>
 
+#include "Runtime/Utils/CancellationSources.h"
 #include "Runtime/Utils/DropTarget.h"
 #include "Runtime/Utils/ItemDragController.h"
 #include "Runtime/Utils/TweenExtensions.h"
@@ -43,11 +44,7 @@ engine::Task<> StageMuzzle::OnInitializationAsync(engine::CancellationToken toke
     _stageCompleted = false;
     _playable = false;
     _objectsInDragCount = 0;
-    if (!_cts.IsDisposed()) {
-        _cts.Cancel();
-        _cts.Dispose();
-    }
-    _cts = engine::CancellationTokenSource();
+    Utils::RenewSource(_cts);
     _stageView = nullptr;
     _ingredientsView = nullptr;
     _visualBundle = nullptr;
@@ -261,10 +258,7 @@ void StageMuzzle::CustomDispose() {
         _soundService->Stop(_soundConfig->ObjectDisappearance);
         _soundService->Stop(_soundConfig->SauceMixing);
     }
-    if (!_cts.IsDisposed()) {
-        _cts.Cancel();
-        _cts.Dispose();
-    }
+    Utils::CancelAndDispose(_cts);
 }
 
 void StageMuzzle::Unsubscribe() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Runtime/Utils/CancellationSources.h"
 #include "Runtime/Utils/DropTarget.h"
 #include "Runtime/Utils/ItemDragController.h"
 #include "Runtime/Utils/TweenExtensions.h"
@@ -84,11 +85,7 @@ bool StageSauce::BeginRun(std::function<void()> skipAction) {
     _isFinalSkipped = false;
     _secondPhaseStarted = false;
     _objectsInDragCount = 0;
-    if (!_cts.IsDisposed()) {
-        _cts.Cancel();
-        _cts.Dispose();
-    }
-    _cts = engine::CancellationTokenSource();
+    Utils::RenewSource(_cts);
     _stageView = nullptr;
     _ingredientsViews.clear();
     _shadowViews.clear();
@@ -506,10 +503,7 @@ void StageSauce::CustomDispose() {
         _soundService->Stop(_soundConfig->ObjectDisappearance);
         _soundService->Stop(_soundConfig->SauceMixing);
     }
-    if (!_cts.IsDisposed()) {
-        _cts.Cancel();
-        _cts.Dispose();
-    }
+    Utils::CancelAndDispose(_cts);
 }
 
 void StageSauce::UnsubscribeIngredient(Ingredient& ingredient) {
