@@ -138,8 +138,8 @@ Task<> ParentVisit::VisitParentsAreaAsync(CancellationToken token) {
     std::function<bool()> mailSent = [opened] {
         return UrlOpener::OpenedUrls().size() > opened && UrlOpener::OpenedUrls().back().starts_with("mailto:");
     };
+    // The URL opener's own "OpenURL: mailto:…" line shows the request.
     co_await WaitFor(mailSent, 3.0f, "the mail request", token);
-    transcript_.Say("the mail request was recorded: " + UrlOpener::OpenedUrls().back());
 
     const std::string original = LocalizationManager::CurrentLanguage();
     transcript_.Say("parent taps the language button");
