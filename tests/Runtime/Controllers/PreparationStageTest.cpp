@@ -228,7 +228,8 @@ TEST_P(PreparationStageSlidePressTest, TheSlidingIngredientStillPoursAndTheStage
     auto& next = scene.Ingredient(1);
     const Vector3 outline = scene.OutlineOf(sliding.Id).transform()->position();
     const Vector3 nextOutline = scene.OutlineOf(next.Id).transform()->position();
-    const Vector3 target = press.ontoTheSliding ? outline : scene.HomeOf(1);
+    // Already down on the sliding one: it came down just after finger 0, on the same spot.
+    const Vector3 target = !press.ontoTheSliding ? scene.HomeOf(1) : press.downBeforeTheDrag ? scene.HomeOf(0) : outline;
     auto secondFinger = [&] {
         if (!press.downBeforeTheDrag) {
             fingers.PressWorld(1, target);
@@ -239,12 +240,15 @@ TEST_P(PreparationStageSlidePressTest, TheSlidingIngredientStillPoursAndTheStage
         fingers.Release(1);
     };
 
+    fingers.PressWorld(0, scene.HomeOf(0));
+    driver.Step();
     if (press.downBeforeTheDrag) {
         fingers.PressWorld(1, target);
         driver.Step();
     }
-    fingers.DragWorld(scene.HomeOf(0), outline, 12);
-    driver.Step(press.framesAfterDrop);
+    fingers.MoveInSteps(0, engine::testing::TouchDriver::ToScreen(outline), 12);
+    fingers.Release(0);
+    driver.Step(1 + press.framesAfterDrop);
     secondFinger();
     ASSERT_TRUE(driver.RunUntil([&] { return !sliding.gameObject()->activeSelf(); }, 300, "the slider poured"));
     ASSERT_TRUE(scene.RunUntilSettled());
@@ -264,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SlidePress{"DragsTheNextDuringTheSlide", false, 3, false, true},
                       SlidePress{"DragsTheNextDuringThePour", false, 35, false, true},
                       SlidePress{"PressesTheSlidingOne", false, 10, true, true},
-                      SlidePress{"HeldTheNextAndDragsItDuringTheSlide", true, 3, false, true}),
+                      SlidePress{"HeldTheNextAndDragsItDuringTheSlide", true, 3, false, true},
+                      SlidePress{"HeldTheSlidingOneTooAndDragsItDuringTheSlide", true, 3, true, true}),
     [](const ::testing::TestParamInfo<SlidePress>& info) { return std::string(info.param.name); });
 
 TEST_F(PreparationStageTest, TheDoughPictureFollowsTheProgressAndTheLastOneArmsTheCompletion) {
