@@ -215,12 +215,7 @@ struct SlidePress {
     bool drags;              // finger 1 drags its target to the next ingredient's outline, else holds still
 };
 
-class PreparationStageSlidePressTest : public ::testing::TestWithParam<SlidePress> {
-protected:
-    engine::testing::FrameDriver driver;
-    engine::testing::TouchDriver fingers{driver};
-    PreparationStageScene scene{fingers};
-};
+class PreparationStageSlidePressTest : public PreparationStageTest, public ::testing::WithParamInterface<SlidePress> {};
 
 TEST_P(PreparationStageSlidePressTest, TheSlidingIngredientStillPoursAndTheStageFinishes) {
     const SlidePress press = GetParam();
@@ -258,8 +253,7 @@ TEST_P(PreparationStageSlidePressTest, TheSlidingIngredientStillPoursAndTheStage
         if (scene.Ingredient(static_cast<int>(i)).gameObject()->activeSelf()) scene.PourIngredient(static_cast<int>(i));
     ASSERT_TRUE(scene.StirUntil([&] { return scene.Stage().CanCompleteTheStage(); }));
     fingers.Release(0);
-    EXPECT_TRUE(driver.RunUntil([this] { return driver.logs().Contains(engine::LogType::Log, "End Game"); }, 300,
-                                "End Game"));
+    EXPECT_TRUE(RunUntilEndGame());
 }
 
 INSTANTIATE_TEST_SUITE_P(
