@@ -3,6 +3,7 @@
 // screen they are (pixels, origin bottom-left). It never calls into the game.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -10,6 +11,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+
+namespace Hints::Views {
+class HintView;
+}
 
 namespace runner::Eyes {
 
@@ -40,5 +45,17 @@ std::vector<T*> Shown() {
     }
     return seen.found;
 }
+
+// --- The hint hand, the stage on show and the pictures under a point ---
+
+// The hint hand while it is drawn (its material more than half opaque), or null.
+Hints::Views::HintView* ShownHintHand();
+// The stage whose views are shown, by kind ("preparation stage", "dough stage",
+// "cutting stage", "sauce stage", "face stage", "final stage"), or empty.
+std::string ShownStage();
+// What is drawn topmost at a screen point: the name of the last shown UI image
+// whose rectangle holds it, else of the front sprite whose bounds hold it (not
+// counting what lies under `except`'s object); empty when nothing is.
+std::string PictureAt(const engine::Vector2& point, const engine::Component* except);
 
 }  // namespace runner::Eyes

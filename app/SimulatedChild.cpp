@@ -46,6 +46,9 @@ namespace {
 constexpr int kFinger = 0;
 // Seconds with nothing the child knows how to do before it presses skip.
 constexpr float kPatienceSeconds = 5.0f;
+// How long the dreamy child waits for the hint hand before it plays on its own
+// (the hand shows after a few seconds without progress, where a stage has one).
+constexpr float kDreamySeconds = 12.0f;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
 
@@ -78,7 +81,12 @@ const char* Describe(EndChoice choice) {
 
 SimulatedChild::SimulatedChild(Transcript& transcript, std::vector<PlayStep> plan, float monkeySeconds,
                                unsigned long long seed)
-    : transcript_(transcript), plan_(std::move(plan)), monkeySeconds_(monkeySeconds), monkey_(seed ^ 0x6d6f6e6b6579ull) {
+    : transcript_(transcript),
+      plan_(std::move(plan)),
+      monkeySeconds_(monkeySeconds),
+      monkey_(seed ^ 0x6d6f6e6b6579ull),
+      seed_(seed),
+      follower_(transcript) {
     // The child hears the game say that the last stage is over.
     sink_ = Debug::AddSink([this](const LogEntry& entry) {
         if (entry.type == LogType::Log && entry.message == "End Game") endGameLogged_ = true;
@@ -104,6 +112,9 @@ Task<> SimulatedChild::RunPlanAsync(CancellationToken token) {
     bool inMenu = true;
     for (std::size_t i = 0; i < plan_.size(); ++i) {
         const PlayStep step = plan_[i];
+        mood_ = MoodOfGame(seed_, static_cast<int>(i));
+        homePressed_ = false;
+        transcript_.Say(std::string("the child is ") + Describe(mood_));
         if (inMenu) co_await ChooseInMenuAsync(step.pizza, token);
         pizza_ = step.pizza;
         monkeyLeft_ = monkeySeconds_;
@@ -181,22 +192,51 @@ void SimulatedChild::StartGame() {
     decorated_ = false;
     faceMissed_ = false;
     bites_ = 0;
+    follower_.Forget();
+    skipPressed_ = false;
+    lastStage_.clear();
+    stagesSeen_ = 0;
+}
+
+bool SimulatedChild::NoteStage() {
+    std::string stage = Eyes::ShownStage();
+    if (stage.empty() || stage == lastStage_) return false;
+    lastStage_ = std::move(stage);
+    ++stagesSeen_;
+    return true;
 }
 
 Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
     StartGame();
     float idleSince = Time::unscaledTime;
+    bool ownWay = false;  // the dreamy child saw no hand and plays the next step itself
     while (!EndPanelShown() && !(endGameLogged_ && Eyes::Shown<CanvasForBakeButton>().empty())) {
         if (monkeyLeft_ > 0.0f && monkey_.WantsToPlay()) {
             co_await LetTheMonkeyPlayAsync(token);
             idleSince = Time::unscaledTime;
             continue;
         }
+        // The dreamy child's own way ends with the stage it began in.
+        if (mood_ != ChildMood::Busy && NoteStage()) ownWay = false;
+        if (mood_ == ChildMood::Restless) {
+            const bool pressed = co_await BeRestlessAsync(token);
+            if (pressed) {
+                idleSince = Time::unscaledTime;
+                continue;
+            }
+        }
+        if (mood_ == ChildMood::Dreamy && !ownWay) {
+            const bool followed = co_await follower_.FollowAsync(kDreamySeconds, token);
+            idleSince = Time::unscaledTime;
+            ownWay = !followed;
+            if (followed) continue;
+        }
         if (co_await PlayPreparationAsync(token) || co_await PlayDoughStageAsync(token) ||
             co_await PlayCuttingStageAsync(token) || co_await PlaySauceStageAsync(token) ||
             co_await PlayIceCreamStagesAsync(token) || co_await PlayFaceStageAsync(token) ||
             co_await PlayFinalStageAsync(token)) {
             idleSince = Time::unscaledTime;
+            ownWay = false;
             continue;
         }
         co_await FramesAsync(1, token);
@@ -231,6 +271,10 @@ Task<> SimulatedChild::LeaveGameAsync(EndChoice choice, CancellationToken token)
         co_return;
     }
     if (choice != EndChoice::Menu) Fail(std::string("no end panel to press ") + Describe(choice) + " on");
+    co_await PressHomeAsync(token);
+}
+
+Task<> SimulatedChild::PressHomeAsync(CancellationToken token) {
     auto* home = FirstShown<Views::HomeButton>();
     std::function<bool()> homeReady = [] {
         auto* button = FirstShown<Views::HomeButton>();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ChildMood.h"
+#include "HintFollower.h"
 #include "Monkey.h"
 #include "Transcript.h"
 #include "engine/async/CancellationToken.h"
@@ -55,7 +57,11 @@ private:
     engine::Task<> LetTheMonkeyPlayAsync(engine::CancellationToken token);
     engine::Task<> PlayGameAsync(engine::CancellationToken token);
     void StartGame();  // forgets what it did in the game before
+    bool NoteStage();  // true when a stage other than the last one shows
     engine::Task<> LeaveGameAsync(EndChoice choice, engine::CancellationToken token);
+    engine::Task<> PressHomeAsync(engine::CancellationToken token);
+    // The restless child's home and skip presses (RestlessPlay.cpp); true when it pressed one.
+    engine::Task<bool> BeRestlessAsync(engine::CancellationToken token);
     engine::Task<bool> PlayPreparationAsync(engine::CancellationToken token);
     engine::Task<bool> StirAsync(engine::CancellationToken token);
     // The dough stage and the flavour choice (DoughStagePlay.cpp).
@@ -99,6 +105,13 @@ private:
     bool decorated_ = false;  // toppings placed and baking asked for in this game
     bool faceMissed_ = false;  // a face part dropped beside its shadow in this game
     int bites_ = 0;
+    unsigned long long seed_;
+    ChildMood mood_ = ChildMood::Busy;  // of the plan's game being played
+    HintFollower follower_;             // the dreamy child's eyes on the hint hand
+    bool homePressed_ = false;          // by the restless child in the plan's game
+    bool skipPressed_ = false;          // by the restless child in this game
+    std::string lastStage_;             // shown, in this game
+    int stagesSeen_ = 0;                // in this game
     bool finished_ = false;
     int gamesPlayed_ = 0;
     std::optional<std::string> failure_;
