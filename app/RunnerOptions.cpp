@@ -19,7 +19,7 @@ const char* const kUsage =
     "                    game (busy, dreamy or restless), a whole number from 0 to\n"
     "                    18446744073709551615 (default 1: a busy child in every game)\n"
     "  --max-seconds S   fail when the run has not finished after S seconds of game\n"
-    "                    time (default 900)\n"
+    "                    time (default 3600; a dreamy child takes about 300 s a game)\n"
     "  --verbose         print every log line and sound\n"
     "  --realtime        run at real speed instead of as fast as possible\n"
     "  --help            show this text\n";

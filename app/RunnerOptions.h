@@ -13,7 +13,7 @@ struct RunnerOptions {
     std::optional<std::string> pizza;  // a pizza kind by name; none: the first of the menu
     bool all = false;                  // every pizza in menu order
     unsigned long long seed = kDefaultSeed;  // seeds every random source of the run
-    float maxSeconds = 900.0f;         // game time after which the run fails
+    float maxSeconds = 3600.0f;        // game time after which the run fails
     bool verbose = false;              // every log line and sound, not only the story
     bool realtime = false;             // one frame per 1/60 s of wall time
     bool help = false;
