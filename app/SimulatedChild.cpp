@@ -307,6 +307,13 @@ std::string_view WhatItShows(std::string_view picture) {
 }
 
 
+// What the child calls a thing: what its picture shows ("the Egg" for
+// "Ingredient_Egg"), or the picture's name when it shows no kind.
+std::string NameOfPicture(std::string_view picture) {
+    const std::string_view what = WhatItShows(picture);
+    return "the " + std::string(what.empty() ? picture : what);
+}
+
 }  // namespace
 
 LooksDone::LooksDone(Ref<Component> watched, std::string_view picture, int calm, int patience)
@@ -368,6 +375,7 @@ Task<bool> SimulatedChild::TakeAsync(Ref<Component> what, Vector2 at, Vector2 nu
     auto before = what ? Eyes::DrawnCentre(*what) : std::nullopt;
     if (!before) co_return false;
     const std::uint64_t look = Eyes::LookOf(*what);
+    const std::string picture(Eyes::Picture(*what));
     // Only what lies still can be taken; something on its way is looked at again soon.
     co_await FramesAsync(1, token);
     auto still = what ? Eyes::DrawnCentre(*what) : std::nullopt;
@@ -387,6 +395,7 @@ Task<bool> SimulatedChild::TakeAsync(Ref<Component> what, Vector2 at, Vector2 nu
         co_await FramesAsync(1, token);
     }
     SimulatedInput::ReleaseTouch(kFinger);
+    transcript_.Say("child tries " + NameOfPicture(picture) + " but it does not follow");
     SetAsideFor(what, kRetrySeconds);
     co_await FramesAsync(2, token);
     co_return false;
