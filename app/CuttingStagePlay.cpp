@@ -1,9 +1,13 @@
 // The simulated child in the cutting stage: it drags each ingredient from its
 // spot onto the board, cuts its first line with the knife, taps the following
-// lines (now and then it takes the knife again), waits while the slices slide
+// lines (now and then it takes the knife again, and always when a tap cut
+// nothing), waits while the slices slide
 // out, then tears each basil leaf off the branch and lays it on the plate.
 // What it cannot take (the stage is not ready for it) it leaves for a while.
+// The lines are not drawn: where the next cut goes it learns from the
+// ingredient (as the hint hand would show it).
 #include <string>
+#include <string_view>
 
 #include "Eyes.h"
 #include "Runtime/Views/CutStage/BasilHarvest.h"
@@ -14,6 +18,7 @@
 #include "Runtime/Views/SkipButton.h"
 #include "SimulatedChild.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/render/Camera.h"
 
@@ -50,8 +55,13 @@ bool Inside(const std::optional<Rect>& outer, const std::optional<Vector2>& poin
 
 std::optional<Rect> Board(const ViewCutStage& board) { return Eyes::DrawnBounds(board, "CuttingBoard"); }
 
+// "the Tomato", from the picture it shows ("Whole_Tomato", "OnBoard_Tomato",
+// "CutLeft_Tomato_A1").
 std::string NameOf(const IngredientCutView& ingredient) {
-    return ingredient.Id().empty() ? std::string("an ingredient") : "the " + ingredient.Id();
+    const std::string_view picture = Eyes::Picture(ingredient);
+    const std::size_t from = picture.find('_');
+    if (from == std::string_view::npos) return "an ingredient";
+    return "the " + std::string(picture.substr(from + 1, picture.find('_', from + 1) - from - 1));
 }
 
 }  // namespace
@@ -72,10 +82,12 @@ SimulatedChild::NextMove SimulatedChild::SeeCuttingStage() {
             ingredient->TryGetCutTransform(line))
             return {Move::Cut, Ref<Component>(ingredient)};
     }
+    // The next one goes on the board once the board is clear (the slices gone).
+    for (IngredientCutView* ingredient : Eyes::Shown<IngredientCutView>())
+        if (Inside(onBoard, Eyes::DrawnCentre(*ingredient))) return {};
     for (IngredientCutView* ingredient : Eyes::Shown<IngredientCutView>()) {
         auto at = Eyes::DrawnCentre(*ingredient);
-        if (at && Eyes::OnScreen(*at) && !Inside(onBoard, at) && !SetAside(ingredient))
-            return {Move::ToBoard, Ref<Component>(ingredient)};
+        if (at && Eyes::OnScreen(*at) && !SetAside(ingredient)) return {Move::ToBoard, Ref<Component>(ingredient)};
     }
     return {};
 }
@@ -102,13 +114,18 @@ Task<bool> SimulatedChild::CutAsync(Ref<Component> seen, CancellationToken token
     ViewCutStage* board = Eyes::FirstShown<ViewCutStage>();
     Transform* line = nullptr;
     if (!ingredient || !board || !ingredient->TryGetCutTransform(line)) co_return false;
-    const bool tap = ingredient->StageIndex() > 0 && Random::Range(0, 4) != 0;
+    // Once it has cut an ingredient it mostly taps the next lines.
+    const bool tap = cutBefore_ == seen && Random::Range(0, 4) != 0;
+    cutBefore_ = seen;
     if (tap) {
         auto at = ToScreen(line->position());
         if (!at) co_return false;
         transcript_.Say("child taps " + NameOf(*ingredient) + " to cut it again");
+        const int tapped = Time::frameCount;
         co_await TapAsync(*at, token);
         co_await FramesAsync(45, token);
+        // No cut heard: the next line wants the knife.
+        if (!Eyes::HeardSince(tapped, "Cut_")) cutBefore_ = nullptr;
         co_return true;
     }
     Ref<Component> knife(board->KnifeView.get());

@@ -42,7 +42,7 @@ bool SimulatedChild::ChoiceShown() {
 SimulatedChild::NextMove SimulatedChild::SeeDoughStage() {
     for (PizzaSelectionPanel* panel : Eyes::Shown<PizzaSelectionPanel>()) {
         // A panel that has finished coming in: drawn in full and no longer growing.
-        if (!ButtonsPressable(*panel) || choicePanel_.Seconds(*panel->Buttons()[0]) < 0.2f) continue;
+        if (!ButtonsPressable(*panel) || choicePanel_.Seconds(*panel->Buttons()[0]) < 0.1f) continue;
         return {Move::Choose, Ref<Component>(panel)};
     }
     if (!Eyes::FirstShown<PizzaShapeView>()) return {};
@@ -78,7 +78,7 @@ Task<bool> SimulatedChild::RollDoughAsync(Ref<Component> pin, CancellationToken 
     if (!taken) co_return false;
     transcript_.Say("child rolls the dough");
     co_await MoveFingerAsync(*start + nudge.normalized() * 30.0f, lower, 8, token);
-    co_await RubAsync(pin, lower, upper, 12, 24, LooksDone(Ref<Component>(dough), "Dough", 3, 8), token);
+    co_await RubAsync(pin, lower, upper, 12, 24, LooksDone(Ref<Component>(dough), "Dough", 2, 8), token);
     co_await FramesAsync(30, token);
     co_return true;
 }

@@ -38,7 +38,7 @@ float GroupAlpha(const Transform* transform) {
     for (const Transform* t = transform; t; t = t->parent()) {
         bool stop = false;
         for (const auto& component : t->gameObject()->components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            const auto* group = GameObject::As<CanvasGroup>(*component);
             if (!group || !group->enabled()) continue;
             alpha *= group->alpha;
             stop = stop || group->ignoreParentGroups;
@@ -49,7 +49,7 @@ float GroupAlpha(const Transform* transform) {
 }
 
 std::optional<Drawing> DrawingOf(const Component& component) {
-    if (auto* renderer = dynamic_cast<const SpriteRenderer*>(&component)) {
+    if (const auto* renderer = GameObject::As<SpriteRenderer>(component)) {
         Camera* camera = Camera::main();
         if (!renderer->enabled() || !renderer->sprite() || renderer->color().a <= 0.0f || !camera) return std::nullopt;
         const Bounds world = renderer->bounds();
@@ -59,7 +59,7 @@ std::optional<Drawing> DrawingOf(const Component& component) {
                        Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)),
                        renderer->color().a};
     }
-    if (auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+    if (const auto* graphic = GameObject::As<Graphic>(component)) {
         const RectTransform* rect = graphic->rectTransform();
         const Canvas* canvas = graphic->canvas();
         if (!graphic->enabled() || !rect || !canvas) return std::nullopt;
@@ -69,7 +69,7 @@ std::optional<Drawing> DrawingOf(const Component& component) {
         const Camera* camera = CanvasCamera(*canvas);
         const Vector2 a = RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
         const Vector2 b = RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
-        auto* image = dynamic_cast<const Image*>(graphic);
+        const auto* image = GameObject::As<Image>(component);
         return Drawing{image && image->sprite ? image->sprite.get() : nullptr,
                        Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)),
                        alpha};

@@ -46,7 +46,8 @@ Task<bool> SimulatedChild::SpoonBatterAsync(Ref<Component> spoon, CancellationTo
     auto ironPoint = iron ? Eyes::DrawnCentre(*iron) : std::nullopt;
     if (!platePoint || !ironPoint) co_return false;
     Carry carry{"child spoons batter from the plate into the waffle iron",
-                "child sees the waffle iron full and lets go of the spoon", 10, 0.0f};
+                "child sees the waffle iron full and lets go of the spoon", 10, 0.0f,
+                [iron] { return iron && Fills(*iron, "IronBatter_", "WaffleIron", 0.75f); }};
     const bool carried = co_await CarryWithSpoonAsync(spoon, *platePoint, *ironPoint, carry,
                                                       LooksDone(Ref<Component>(iron), "IronBatter_", 2, 5), token);
     co_return carried;

@@ -82,7 +82,7 @@ Task<bool> SimulatedChild::StirSauceAsync(Ref<Component> stirrer, CancellationTo
         angle -= 2.0f * kPi / static_cast<float>(kFramesPerTurn);  // clockwise
         SimulatedInput::MoveTouch(kFinger, *centre + Vector2(std::cos(angle), std::sin(angle)) * radius);
         co_await FramesAsync(1, token);
-        if (mixed()) break;
+        if (mixed() || Gone(stirrer)) break;
     }
     SimulatedInput::ReleaseTouch(kFinger);
     PutDown(stirrer);
@@ -104,6 +104,8 @@ Task<bool> SimulatedChild::SpoonAsync(Ref<Component> spoon, CancellationToken to
                 waffle ? "child sees the waffle full of ice cream and lets go of the spoon"
                        : "child sees the pizza covered with sauce and lets go of the spoon",
                 8, 40.0f};
+    // The sauce covers the pizza when it spreads over nearly all of it.
+    if (!waffle) carry.full = [pizza] { return pizza && Fills(*pizza, "PizzaSauce_", "SaucePizza_", 0.85f); };
     const bool carried = co_await CarryWithSpoonAsync(spoon, *bowlPoint, *pizzaPoint, carry,
                                                       LooksDone(Ref<Component>(pizza), waffle ? "" : "PizzaSauce_", 1, 3),
                                                       token);

@@ -183,6 +183,7 @@ void SimulatedChild::StartGame() {
     faceMissed_ = false;
     bites_ = 0;
     refused_.clear();
+    cutBefore_ = nullptr;
 }
 
 // A busy step: the stage's next move if the child sees one, else a frame's wait;
@@ -291,7 +292,7 @@ Task<> SimulatedChild::LeaveGameAsync(EndChoice choice, CancellationToken token)
 
 namespace {
 
-constexpr float kRetrySeconds = 1.5f;  // how long something that did not follow is left alone
+constexpr float kRetrySeconds = 1.0f;  // how long something that did not follow is left alone
 constexpr int kLookFrames = 8;
 // How long a tool it finished with is left alone: the stage takes it away
 // meanwhile, or the child comes back to it before it loses patience.
@@ -365,6 +366,12 @@ float StillFor::Seconds(const Component& component) {
     return bounds ? Time::unscaledTime - since_ : 0.0f;
 }
 
+bool Fills(const Component& what, std::string_view filling, std::string_view base, float share) {
+    auto inside = Eyes::DrawnBounds(what, filling);
+    auto whole = Eyes::DrawnBounds(what, base);
+    return inside && whole && inside->width >= share * whole->width;
+}
+
 bool SimulatedChild::SetAside(const Component* what) const {
     for (const Refused& refused : refused_)
         if (refused.what.get() == what && Time::unscaledTime < refused.until) return true;
@@ -406,7 +413,7 @@ Task<> SimulatedChild::RubAsync(Ref<Component> tool, Vector2 from, Vector2 to, i
     for (int stroke = 0; stroke < strokes; ++stroke) {
         const bool out = stroke % 2 == 0;
         co_await MoveFingerAsync(out ? from : to, out ? to : from, framesPerStroke, token);
-        if (done()) break;
+        if (done() || Gone(tool)) break;
     }
     SimulatedInput::ReleaseTouch(kFinger);
     PutDown(tool);
@@ -433,7 +440,7 @@ Task<bool> SimulatedChild::CarryWithSpoonAsync(Ref<Component> spoon, Vector2 fro
         co_await MoveFingerAsync(dip, pour, 25, token);
         co_await FramesAsync(15, token);
         at = pour;
-        if (done()) break;
+        if ((carry.full && carry.full()) || done() || Gone(spoon)) break;
     }
     SimulatedInput::ReleaseTouch(kFinger);
     PutDown(spoon);
@@ -441,6 +448,9 @@ Task<bool> SimulatedChild::CarryWithSpoonAsync(Ref<Component> spoon, Vector2 fro
     co_await FramesAsync(30, token);
     co_return true;
 }
+
+// The stage took the tool away (a player stops when it is gone from under the finger).
+bool SimulatedChild::Gone(const Ref<Component>& tool) { return !tool || !Eyes::Drawn(*tool); }
 
 void SimulatedChild::PutDown(Ref<Component> tool) { SetAsideFor(std::move(tool), kDoneSeconds); }
 

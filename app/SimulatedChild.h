@@ -64,6 +64,10 @@ private:
     float since_ = 0.0f;
 };
 
+// Whether the pictures of `filling` spread over at least `share` of the width of
+// the `base` picture of the same thing (sauce over the pizza, batter in the iron).
+bool Fills(const engine::Component& what, std::string_view filling, std::string_view base, float share);
+
 class SimulatedChild {
 public:
     // With `monkeySeconds` above 0 a monkey seeded from `seed` plays that long in
@@ -168,12 +172,14 @@ private:
         std::string finished;  // said as it lets go
         int trips;
         float spread;  // pixels the pours move sideways, trip by trip
+        std::function<bool()> full = {};  // what it carries to looks full (else: until `done`)
     };
     engine::Task<bool> CarryWithSpoonAsync(engine::Ref<engine::Component> spoon, engine::Vector2 from,
                                            engine::Vector2 to, Carry carry, LooksDone done,
                                            engine::CancellationToken token);
     // A tool it has finished with stays where it was for a while: it leaves it.
     void PutDown(engine::Ref<engine::Component> tool);
+    static bool Gone(const engine::Ref<engine::Component>& tool);
     // Watches something it let go until it lies still (or is gone) for a moment.
     engine::Task<> SettleAsync(engine::Ref<engine::Component> what, int maxFrames, engine::CancellationToken token);
     engine::Task<> MoveFingerAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);
@@ -197,6 +203,7 @@ private:
     };
     std::vector<Refused> refused_;
     std::vector<engine::Component*> outlines_;
+    engine::Ref<engine::Component> cutBefore_;  // the ingredient it cut last
     StillFor servedPizza_;
     StillFor choicePanel_;
     bool decorated_ = false;  // toppings placed and baking asked for in this game
