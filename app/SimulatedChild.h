@@ -17,10 +17,10 @@
 #include "Transcript.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace runner {
 
