@@ -20,37 +20,37 @@ constexpr int kSkipInStage = 3;
 Button* Pressable(Button* button) { return Eyes::CanPress(button) ? button : nullptr; }
 
 Button* HomeButton() {
-    auto shown = Eyes::Shown<Views::HomeButton>();
-    return shown.empty() ? nullptr : Pressable(shown.front()->Button.get());
+    auto* home = Eyes::FirstShown<Views::HomeButton>();
+    return home ? Pressable(home->Button.get()) : nullptr;
 }
 
 Button* SkipButtonShown() {
-    auto shown = Eyes::Shown<SkipButton>();
-    return shown.empty() ? nullptr : Pressable(shown.front()->Value.get());
+    auto* skip = Eyes::FirstShown<SkipButton>();
+    return skip ? Pressable(skip->Value.get()) : nullptr;
 }
 
 }  // namespace
 
 // Each press waits for its stage and for the button to be pressable there (the
 // dough stage's home button is off until the shape is chosen); meanwhile the
-// child plays on.
-Task<bool> SimulatedChild::BeRestlessAsync(CancellationToken token) {
-    if (!homePressed_ && stagesSeen_ >= kHomeInStage && HomeButton()) {
+// child plays on. A plain look, asked every frame; the press itself is a coroutine.
+bool SimulatedChild::WantsToBeRestless() const {
+    if (!homePressed_) return stagesSeen_ >= kHomeInStage && HomeButton();
+    return !skipPressed_ && stagesSeen_ >= kSkipInStage && SkipButtonShown();
+}
+
+Task<> SimulatedChild::BeRestlessAsync(CancellationToken token) {
+    if (!homePressed_) {
         homePressed_ = true;
         transcript_.Say("child is restless and leaves the " + lastStage_);
         co_await PressHomeAsync(token);
         co_await ChooseInMenuAsync(pizza_, token);
         StartGame();
-        co_return true;
+        co_return;
     }
-    Button* skip = SkipButtonShown();
-    if (homePressed_ && !skipPressed_ && stagesSeen_ >= kSkipInStage && skip) {
-        skipPressed_ = true;
-        transcript_.Say("child is restless and skips the " + lastStage_);
-        co_await TapAsync(*Eyes::ScreenPoint(*skip), token);
-        co_return true;
-    }
-    co_return false;
+    skipPressed_ = true;
+    transcript_.Say("child is restless and skips the " + lastStage_);
+    co_await TapAsync(*Eyes::DrawnCentre(*SkipButtonShown()), token);
 }
 
 }  // namespace runner

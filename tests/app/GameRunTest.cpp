@@ -122,6 +122,22 @@ TEST_F(GameRun, EveryPizzaInMenuOrderUsesEachEndPanelButton) {
     EXPECT_TRUE(Said("child presses back to the menu on the end panel"));
 }
 
+// The child knows no game state: what a stage does not let it take yet it tries,
+// leaves, and takes later; the game is over when the end panel is drawn.
+TEST_F(GameRun, TheChildTriesWhatItCannotTellAndTakesItOnceTheStageLetsIt) {
+    RunnerOptions options;
+    options.pizza = "Robot";
+    RunResult result = Run(options);
+    ASSERT_TRUE(result.ok) << transcript_;
+    const std::string tries = "child tries the ";
+    const std::size_t at = transcript_.find(tries);
+    ASSERT_NE(at, std::string::npos) << "the cutting board takes one ingredient at a time\n" << transcript_;
+    const std::string what = transcript_.substr(at + tries.size(), transcript_.find(' ', at + tries.size()) - at - tries.size());
+    EXPECT_GT(TimeOf("child drags the " + what + " onto"), TimeOf(tries + what)) << what << "\n" << transcript_;
+    EXPECT_TRUE(Said("cutting stage completed"));
+    EXPECT_GT(TimeOf("child presses back to the menu on the end panel"), TimeOf("final stage completed"));
+}
+
 TEST_F(GameRun, AnUnknownPizzaIsRefusedBeforeAnythingRuns) {
     RunnerOptions options;
     options.pizza = "Calzone";
