@@ -261,31 +261,31 @@ void BM_ValueTree_Copy(benchmark::State& state) {
     state.SetLabel(kCorpusNames[state.range(0)]);
 }
 
-// libcbor's encoding from the same input as ours, the corpus's dynamic values:
-// its items are built (text converted to UTF-8 by our own converter),
-// serialized and freed. Skipped unless the bytes are ours.
-std::vector<std::uint8_t> LibcborEncode(const DynamicValue& value) {
-    cbor_item_t* item = ToCbor(value);
+// Serializes the item into a buffer libcbor allocates, as a caller that needs
+// the bytes does, and frees it; the bytes are kept when asked for.
+std::size_t Serialize(const cbor_item_t* item, std::vector<std::uint8_t>* keep = nullptr) {
     unsigned char* buffer = nullptr;
     std::size_t capacity = 0;
     const std::size_t size = cbor_serialize_alloc(item, &buffer, &capacity);
-    std::vector<std::uint8_t> bytes(buffer, buffer + size);
+    benchmark::DoNotOptimize(buffer);
+    if (keep) keep->assign(buffer, buffer + size);
     std::free(buffer);
-    cbor_decref(&item);
-    return bytes;
+    return size;
 }
 
+// libcbor's encoding from the same input as ours, the corpus's dynamic values:
+// its items are built (text converted to UTF-8 by our own converter),
+// serialized and freed. Skipped unless the bytes are ours.
 void BM_libcbor_Encode(benchmark::State& state) {
     const DynamicValue& value = Corpus(static_cast<int>(state.range(0)), 1);
-    const std::size_t size = LibcborEncode(value).size();
-    if (LibcborEncode(value) != CBOR::Encode(value, false)) state.SkipWithError("libcbor's bytes differ from ours");
+    std::vector<std::uint8_t> bytes;
+    cbor_item_t* first = ToCbor(value);
+    const std::size_t size = Serialize(first, &bytes);
+    cbor_decref(&first);
+    if (bytes != CBOR::Encode(value, false)) state.SkipWithError("libcbor's bytes differ from ours");
     for (auto _ : state) {
         cbor_item_t* item = ToCbor(value);
-        unsigned char* buffer = nullptr;
-        std::size_t capacity = 0;
-        benchmark::DoNotOptimize(cbor_serialize_alloc(item, &buffer, &capacity));
-        benchmark::DoNotOptimize(buffer);
-        std::free(buffer);
+        Serialize(item);
         cbor_decref(&item);
     }
     state.SetLabel(kCorpusNames[state.range(0)]);
@@ -297,13 +297,7 @@ void BM_libcbor_Encode(benchmark::State& state) {
 void BM_libcbor_SerializeTree(benchmark::State& state) {
     cbor_item_t* item = ToCbor(Corpus(static_cast<int>(state.range(0)), 1));
     std::size_t size = 0;
-    for (auto _ : state) {
-        unsigned char* buffer = nullptr;
-        std::size_t capacity = 0;
-        size = cbor_serialize_alloc(item, &buffer, &capacity);
-        benchmark::DoNotOptimize(buffer);
-        std::free(buffer);
-    }
+    for (auto _ : state) size = Serialize(item);
     cbor_decref(&item);
     state.SetLabel(kCorpusNames[state.range(0)]);
     Report(state, size);
