@@ -205,10 +205,15 @@ public:
         return *this;
     }
     ValueStorage& operator=(ValueStorage&& other) noexcept {
-        if (this != &other) {
-            Reset();
+        if (this == &other) return *this;
+        if (index_ < kFirstNonTrivial) {
+            index_ = 0;
             Take(other);
+            return *this;
         }
+        ValueStorage held(std::move(other));  // first: `other` may live inside what this holds
+        Reset();
+        Take(held);
         return *this;
     }
     ~ValueStorage() { Reset(); }
@@ -251,8 +256,9 @@ private:
     struct Nth<I, U, Us...> : Nth<I - 1, Us...> {};
 
     static constexpr std::uint8_t FirstNonTrivial() noexcept {
+        constexpr bool trivial[] = {std::is_trivially_copyable_v<Ts>...};
         std::uint8_t i = 0;
-        ((std::is_trivially_copyable_v<Ts> ? (++i, true) : false) && ...);
+        while (i < kCount && trivial[i]) ++i;
         return i;
     }
     static constexpr std::uint8_t kFirstNonTrivial = FirstNonTrivial();

@@ -137,6 +137,13 @@ TEST(DynamicValue, EachKindSurvivesMovesAndAssignmentsOverAnyOtherKind) {
         EXPECT_EQ(moved, value);
         EXPECT_TRUE(self.IsNull());  // NOLINT(bugprone-use-after-move)
     }
+
+    // A value replaced by one of its own items.
+    DynamicValue nested = DynamicList{1, DynamicMap{{"k", DynamicList{2}}}};
+    nested = nested.AsList()[1];
+    EXPECT_EQ(nested, (DynamicMap{{"k", DynamicList{2}}}));
+    nested = std::move(nested.AsMap().ValueAt(0));
+    EXPECT_EQ(nested, DynamicList{2});
 }
 
 TEST(TypedArray, ChecksItsElementTypeAndStartsWithDefaults) {
