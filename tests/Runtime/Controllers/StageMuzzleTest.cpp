@@ -192,6 +192,40 @@ INSTANTIATE_TEST_SUITE_P(
                       SecondFinger{"HeldTheOneGoingHomeTooAndDragsIt", false, true, 3, true, true}),
     [](const ::testing::TestParamInfo<SecondFinger>& info) { return std::string(info.param.name); });
 
+// A focus change ends the drag of the held part as a release beside the tray would;
+// neither the finger lifting later nor the focus coming back is a second end,
+// whichever frame they come in.
+TEST_F(StageMuzzleTest, AFocusChangeMidDragEndsTheDragOnceWhenEverTheFingerLiftsOrTheFocusReturns) {
+    struct Case {
+        int framesToRelease;  // after the focus is lost (0: the release comes in the very next frame)
+        int framesToRefocus;  // after the release is queued (-1: the focus came back before any frame)
+    };
+    scene.Load();
+    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{40, 1}, Case{0, -1}, Case{3, 0}}) {
+        auto& eye = scene.Part(0);
+        const Vector3 home = eye.transform()->position();
+        fingers.Press(0, FaceStageScene::Screen(eye));
+        fingers.MoveInSteps(0, FaceStageScene::Screen(scene.ShadowOf(eye.Id).transform()->position()), 12);
+        fingers.Focus(false);
+        if (c.framesToRefocus < 0) fingers.Focus(true);
+        driver.Step(c.framesToRelease);
+        fingers.Release(0);
+        if (c.framesToRefocus >= 0) {
+            driver.Step(c.framesToRefocus);
+            fingers.Focus(true);
+        }
+        ASSERT_TRUE(scene.RunUntil([&] { return scene.ButtonsInteractable(); }, 120, "the part is home"));
+        driver.Step(2);
+        const std::string what = "release after " + std::to_string(c.framesToRelease) + ", refocus after " +
+                                 std::to_string(c.framesToRefocus);
+        EXPECT_EQ(scene.Stage().ObjectsInDragCount(), 0) << what;
+        EXPECT_TRUE(engine::testing::Near(eye.transform()->position(), home)) << what;
+        EXPECT_TRUE(eye.gameObject()->activeSelf()) << what;
+    }
+    for (int i = 0; i < static_cast<int>(scene.Stage().IngredientsViews().size()); ++i) scene.PlacePart(i);
+    EXPECT_EQ(scene.Reports(), 1);
+}
+
 // Hits come nearest first; the last hit that is a shadow decides, whatever follows it.
 TEST_F(StageMuzzleTest, WhereTheOwnShadowOverlapsAnotherObjectTheLastShadowHitDecides) {
     struct Case {
