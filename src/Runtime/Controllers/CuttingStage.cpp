@@ -169,7 +169,9 @@ void CuttingStage::HandleIngredientBeginDrag(PointerData, DraggableItemView* ite
 }
 
 void CuttingStage::HandleIngredientEndDrag(PointerData, DraggableItemView* item) {
-    if (!item->InDrag) return;
+    // InDrag stays set until the frame is over, so a focus change and the real
+    // release in the next frame both arrive with it; only the first ends the drag.
+    if (!item->InDrag || !_dragReported) return;
     ReportDragComplete();
     if (!item->CanBeDragged) return;
     engine::Ref<Ingredient> ingredient(dynamic_cast<Ingredient*>(item));

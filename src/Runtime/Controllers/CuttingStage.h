@@ -20,6 +20,9 @@
 //  - Every ItemDragStart sent to the hint facade is paired with one
 //    ItemDragComplete, also when the knife or an ingredient is released while it
 //    is no longer draggable (in a cut, while slices slide out, after a skip).
+//    An ingredient's drag ends once: after a focus change ended it, the real
+//    release in the next frame (the ingredient still marked InDrag) is ignored,
+//    so the ingredient is not sent home a second time.
 //  - The buttons come back at the end of a cut, and when the slices have slid
 //    out, whenever the knife is not in the child's hand.
 //  - Bad content is logged and the step skipped where the views allow it (see

@@ -118,7 +118,9 @@ void PreparationStage::HandleIngredientBeginDrag(PointerData, Utils::DraggableIt
 }
 
 void PreparationStage::HandleIngredientEndDrag(PointerData pointer, Utils::DraggableItemView* item) {
-    if (!item->CanBeDragged || !item->InDrag) return;
+    // InDrag stays set until the frame is over, so a focus change and the real
+    // release in the next frame both arrive with it; only the first ends the drag.
+    if (!item->CanBeDragged || !item->InDrag || _objectsInDragCount == 0) return;
     auto* ingredient = dynamic_cast<Ingredient*>(item);
     if (!ingredient) return;
     --_objectsInDragCount;

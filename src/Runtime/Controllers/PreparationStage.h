@@ -20,6 +20,9 @@
 //  - CustomDispose releases the run once; a second call does nothing.
 //  - Work that outlives a scene (pouring, returning home, the stirrer's exit)
 //    stops quietly when its views are gone or its token is cancelled.
+//  - Each counted ingredient drag is ended once: a focus change ends it, and the
+//    real release that follows while the ingredient is still marked InDrag (the
+//    next frame) is ignored rather than counted a second time.
 #include <memory>
 #include <vector>
 

@@ -167,7 +167,9 @@ void StageMuzzle::HandleIngredientBeginDrag(PointerData, Utils::DraggableItemVie
 }
 
 void StageMuzzle::HandleIngredientEndDrag(PointerData eventData, Utils::DraggableItemView* view) {
-    if (!view->InDrag) return;
+    // InDrag stays set until the frame is over, so a focus change and the real
+    // release in the next frame both arrive with it; only the first ends the drag.
+    if (!view->InDrag || _objectsInDragCount == 0) return;
     auto* part = dynamic_cast<Part*>(view);
     if (!part) return;
     --_objectsInDragCount;

@@ -14,6 +14,9 @@
 //    component, a part without its shadow, its tray points or its picture, two
 //    parts with one Id) logs an error and builds nothing to play; the skip
 //    button still ends the stage, so the game goes on.
+//  - Each counted begin is ended once: a focus change ends the held part's drag,
+//    and the real release that follows while the part is still marked InDrag
+//    (the next frame) is ignored rather than counted a second time.
 #include <memory>
 #include <string>
 #include <vector>

@@ -182,7 +182,9 @@ void StageSauce::HandleIngredientBeginDrag(PointerData, Utils::DraggableItemView
 }
 
 void StageSauce::HandleIngredientEndDrag(PointerData eventData, Utils::DraggableItemView* view) {
-    if (!view->InDrag) return;
+    // InDrag stays set until the frame is over, so a focus change and the real
+    // release in the next frame both arrive with it; only the first ends the drag.
+    if (!view->InDrag || _objectsInDragCount == 0) return;
     auto* ingredient = dynamic_cast<Ingredient*>(view);
     if (!ingredient) return;
     --_objectsInDragCount;

@@ -34,6 +34,9 @@
 //  - Missing editor data (no pizza for the chosen shape, no mix, sauce or cheese
 //    pictures, a template without its component) logs an error, leaves the stage
 //    without a skip listener and builds nothing more.
+//  - Each counted ingredient drag is ended once: a focus change ends it, and the
+//    real release that follows while the ingredient is still marked InDrag (the
+//    next frame) is ignored rather than counted a second time.
 #include <functional>
 #include <memory>
 #include <string>

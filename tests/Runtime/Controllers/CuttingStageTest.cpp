@@ -117,6 +117,28 @@ TEST_F(CuttingStageTest, AnIngredientLeftBesideTheBoardWhileTheFingerIsOnItGoesB
     EXPECT_EQ(scene.HintState().DraggingObjectCount(), 0);
 }
 
+// A focus change ends the held ingredient's drag beside the board; the release in
+// the very next frame, while it is still marked in drag, sends it home no second time.
+TEST_F(CuttingStageTest, AFocusChangeMidDragAndTheReleaseInTheNextFrameSendTheIngredientHomeOnce) {
+    scene.ReachCuttingStage();
+    CuttingStageScene::Ingredient& ingredient = scene.IngredientAt(0);
+    const engine::Vector2 home = Planar(ingredient);
+    fingers.PressWorld(0, ingredient.transform()->position());
+    driver.Step();
+    fingers.MoveInSteps(0, engine::testing::TouchDriver::ToScreen(ingredient.transform()->position()) +
+                               engine::Vector2(0, 150), 10);
+    fingers.Focus(false);
+    fingers.Release(0);
+    driver.Step();
+    fingers.Focus(true);
+    ASSERT_TRUE(driver.RunUntil([&] { return scene.ButtonsInteractable(); }, 120, "the return"));
+    EXPECT_LT((Planar(ingredient) - home).magnitude(), 0.01f) << "nothing is given back before it is home";
+    scene.RunUntilSettled();
+    EXPECT_EQ(scene.HintState().DraggingObjectCount(), 0);
+    scene.DropOnBoard(0);
+    EXPECT_TRUE(scene.Board().CuttingBoardDragZone->OverlapPoint(Planar(ingredient))) << "it can still be cut";
+}
+
 TEST_F(CuttingStageTest, TheKnifeLetGoWithNothingOnTheBoardGoesHomeAndOnlyThenCanBeTakenAgain) {
     scene.ReachCuttingStage();
     auto& knife = scene.Knife();

@@ -176,6 +176,28 @@ INSTANTIATE_TEST_SUITE_P(Drops, PreparationStageWrongDropTest,
                                            WrongDrop{"FocusLostMidDrag", 0.0f, true}),
                          [](const ::testing::TestParamInfo<WrongDrop>& info) { return std::string(info.param.name); });
 
+// A focus change ends the held ingredient's drag; the release in the very next
+// frame, while the ingredient is still marked in drag, is not a second end.
+TEST_F(PreparationStageTest, AFocusChangeMidDragAndTheReleaseInTheNextFrameEndTheDragOnce) {
+    auto& flour = scene.Ingredient(0);
+    auto* renderer = flour.GetComponent<engine::SpriteRenderer>();
+    const int order = renderer->sortingOrder;
+    fingers.PressWorld(0, scene.HomeOf(0));
+    driver.Step();
+    fingers.MoveInSteps(0, engine::testing::TouchDriver::ToScreen(EmptySpot), 10);
+    ASSERT_EQ(scene.Stage().ObjectsInDragCount(), 1);
+    fingers.Focus(false);
+    fingers.Release(0);
+    driver.Step();
+    fingers.Focus(true);
+    ASSERT_TRUE(driver.RunUntil([&] { return scene.ButtonsInteractable(); }, 120, "the return"));
+    EXPECT_EQ(scene.Stage().ObjectsInDragCount(), 0);
+    EXPECT_EQ(renderer->sortingOrder, order);
+    EXPECT_TRUE(flour.gameObject()->activeSelf());
+    scene.PourIngredient(0);
+    EXPECT_FALSE(flour.gameObject()->activeSelf()) << "it can still be poured";
+}
+
 TEST_F(PreparationStageTest, TwoFingersOnTwoIngredientsDragOnlyTheFirstUntilItHasSettled) {
     auto& first = scene.Ingredient(0);
     auto& second = scene.Ingredient(1);

@@ -1,7 +1,8 @@
 // The face stage played through the screen on the content's gameplay scene: the
 // Halloween face from the first part to the exit, drops that miss, the hit order
-// of the drop, silent parts, the skip, bundles with missing or no parts, and the
-// animal pizza's sauce and face stages choosing the animal's bundle.
+// of the drop, a second finger while a part lands or goes home, silent parts, the
+// skip, bundles with missing or no parts, and the animal pizza's sauce and face
+// stages choosing the animal's bundle.
 #include "Runtime/Controllers/StageMuzzle.h"
 
 #include <algorithm>
@@ -116,6 +117,113 @@ TEST_F(StageMuzzleTest, AHeldPartShowsItsShadowAndHeldLookAndADropOnAnotherShado
     EXPECT_TRUE(scene.Part(1).CanBeDragged);
     EXPECT_EQ(scene.Reports(), 0);
     EXPECT_EQ(scene.world.HintState().DraggingObjectCount(), 0);
+}
+
+// A second finger while the first one's part lands on its shadow or goes home: the
+// stage holds no drag once nothing is held, so home and skip work again, every
+// part can still be placed and the stage ends once.
+struct SecondFinger {
+    const char* name;
+    bool ontoTheShadow;     // finger 0 drops its part on its shadow (else beside the tray: home)
+    bool downBeforeTheDrag; // finger 1 already holds its target when finger 0 starts dragging
+    int framesAfterDrop;    // when finger 1 comes down (or starts moving) after finger 0's release
+    bool ontoTheMoving;     // finger 1's target: the part finger 0 dropped (else the next one)
+    bool drags;             // finger 1 drags its target to the next part's shadow, else holds still
+};
+
+class StageMuzzleSecondFingerTest : public StageMuzzleTest, public ::testing::WithParamInterface<SecondFinger> {};
+
+TEST_P(StageMuzzleSecondFingerTest, TheDropStillSettlesAndEveryPartCanBePlaced) {
+    const SecondFinger press = GetParam();
+    scene.Load();
+    auto& moving = scene.Part(0);
+    auto& next = scene.Part(1);
+    const Vector3 drop = press.ontoTheShadow ? scene.ShadowOf(moving.Id).transform()->position()
+                                             : scene.ShadowOf(scene.Part(2).Id).transform()->position();
+    const Vector3 nextShadow = scene.ShadowOf(next.Id).transform()->position();
+    auto target = [&] { return (press.ontoTheMoving ? moving : next).transform()->position(); };
+    auto secondFinger = [&] {
+        if (!press.downBeforeTheDrag) {
+            fingers.PressWorld(1, target());
+            driver.Step(2);
+        }
+        if (press.drags) fingers.MoveInSteps(1, FaceStageScene::Screen(nextShadow), 10);
+        driver.Step(20);
+        fingers.Release(1);
+        driver.Step();
+    };
+
+    fingers.Press(0, FaceStageScene::Screen(moving));
+    driver.Step();
+    if (press.downBeforeTheDrag) {
+        fingers.PressWorld(1, target());
+        driver.Step();
+    }
+    fingers.MoveInSteps(0, FaceStageScene::Screen(drop), 12);
+    fingers.Release(0);
+    driver.Step(1 + press.framesAfterDrop);
+    secondFinger();
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.ButtonsInteractable(); }, 300, "the drop settled"));
+    EXPECT_EQ(scene.Stage().ObjectsInDragCount(), 0);
+    EXPECT_EQ(scene.world.HintState().DraggingObjectCount(), 0);
+    EXPECT_EQ(!moving.gameObject()->activeSelf(), press.ontoTheShadow);
+
+    for (std::size_t i = 0; i < scene.Stage().IngredientsViews().size(); ++i) {
+        auto& part = scene.Part(static_cast<int>(i));
+        if (part.gameObject()->activeSelf()) scene.PlacePart(static_cast<int>(i));
+        EXPECT_FALSE(part.gameObject()->activeSelf()) << part.Id;
+    }
+    EXPECT_EQ(scene.Reports(), 1);
+    ASSERT_TRUE(scene.RunUntilExited());
+    EXPECT_EQ(scene.Reports(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, StageMuzzleSecondFingerTest,
+    ::testing::Values(SecondFinger{"PressesTheNextWhileItLands", true, false, 3, false, false},
+                      SecondFinger{"DragsTheNextWhileItLands", true, false, 3, false, true},
+                      SecondFinger{"DragsTheNextAsItSettles", true, false, 28, false, true},
+                      SecondFinger{"DragsTheLandingOne", true, false, 10, true, true},
+                      SecondFinger{"HeldTheNextAndDragsItWhileItLands", true, true, 3, false, true},
+                      SecondFinger{"HeldTheLandingOneTooAndDragsIt", true, true, 3, true, true},
+                      SecondFinger{"DragsTheNextWhileItGoesHome", false, false, 3, false, true},
+                      SecondFinger{"DragsTheOneGoingHome", false, false, 10, true, true},
+                      SecondFinger{"HeldTheNextAndDragsItWhileItGoesHome", false, true, 3, false, true},
+                      SecondFinger{"HeldTheOneGoingHomeTooAndDragsIt", false, true, 3, true, true}),
+    [](const ::testing::TestParamInfo<SecondFinger>& info) { return std::string(info.param.name); });
+
+// A focus change ends the drag of the held part as a release beside the tray would;
+// neither the finger lifting later nor the focus coming back is a second end,
+// whichever frame they come in.
+TEST_F(StageMuzzleTest, AFocusChangeMidDragEndsTheDragOnceWhenEverTheFingerLiftsOrTheFocusReturns) {
+    struct Case {
+        int framesToRelease;  // after the focus is lost (0: the release comes in the very next frame)
+        int framesToRefocus;  // after the release is queued (-1: the focus came back before any frame)
+    };
+    scene.Load();
+    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{40, 1}, Case{0, -1}, Case{3, 0}}) {
+        auto& eye = scene.Part(0);
+        const Vector3 home = eye.transform()->position();
+        fingers.Press(0, FaceStageScene::Screen(eye));
+        fingers.MoveInSteps(0, FaceStageScene::Screen(scene.ShadowOf(eye.Id).transform()->position()), 12);
+        fingers.Focus(false);
+        if (c.framesToRefocus < 0) fingers.Focus(true);
+        driver.Step(c.framesToRelease);
+        fingers.Release(0);
+        if (c.framesToRefocus >= 0) {
+            driver.Step(c.framesToRefocus);
+            fingers.Focus(true);
+        }
+        ASSERT_TRUE(scene.RunUntil([&] { return scene.ButtonsInteractable(); }, 120, "the part is home"));
+        driver.Step(2);
+        const std::string what = "release after " + std::to_string(c.framesToRelease) + ", refocus after " +
+                                 std::to_string(c.framesToRefocus);
+        EXPECT_EQ(scene.Stage().ObjectsInDragCount(), 0) << what;
+        EXPECT_TRUE(engine::testing::Near(eye.transform()->position(), home)) << what;
+        EXPECT_TRUE(eye.gameObject()->activeSelf()) << what;
+    }
+    for (int i = 0; i < static_cast<int>(scene.Stage().IngredientsViews().size()); ++i) scene.PlacePart(i);
+    EXPECT_EQ(scene.Reports(), 1);
 }
 
 // Hits come nearest first; the last hit that is a shadow decides, whatever follows it.

@@ -385,6 +385,25 @@ TEST_F(StageSauceTest, TheActionSoundPlaysOnlyWhenTheCheesePictureChanges) {
     }
 }
 
+// A focus change ends the held ingredient's drag; the release in the very next
+// frame, while the ingredient is still marked in drag, is not a second end.
+TEST_F(StageSauceTest, AFocusChangeMidDragAndTheReleaseInTheNextFrameEndTheDragOnce) {
+    scene.Load();
+    auto& first = scene.Ingredient(0);
+    fingers.Press(0, SauceStageScene::Screen(first));
+    fingers.MoveInSteps(0, SauceStageScene::Screen(first) + engine::Vector2(0, 80), 6);
+    ASSERT_EQ(scene.Stage().ObjectsInDragCount(), 1);
+    fingers.Focus(false);
+    fingers.Release(0);
+    driver.Step();
+    fingers.Focus(true);
+    ASSERT_TRUE(driver.RunUntil([&] { return scene.ButtonsInteractable(); }, 120, "the ingredient is back"));
+    EXPECT_EQ(scene.Stage().ObjectsInDragCount(), 0);
+    EXPECT_TRUE(first.gameObject()->activeSelf());
+    scene.PlaceAll();
+    for (const auto& ingredient : scene.Stage().IngredientsViews()) EXPECT_FALSE(ingredient->gameObject()->activeSelf());
+}
+
 TEST_F(StageSauceTest, ASecondGameOfThePizzaPlaysAgainAndStartsFromTheLastCheesePicture) {
     auto& homeClick = scene.Home().Button->onClick;
     const std::size_t menuListeners = homeClick.GetRuntimeListenerCount();
