@@ -15,6 +15,14 @@ TextLayoutSettings RichTextLabel::CurrentSettings() const {
     return settings;
 }
 
+bool RichTextLabel::InputsChanged() {
+    if (seen_.text == text && seen_.enabled == enabled() && seen_.fontSize == fontSize &&
+        seen_.lineSpacing == lineSpacing && seen_.alignment == alignment && seen_.enableWordWrapping == enableWordWrapping)
+        return false;
+    seen_ = {enabled(), text, fontSize, lineSpacing, alignment, enableWordWrapping};
+    return true;
+}
+
 bool RichTextLabel::havePropertiesChanged() const {
     if (forceChanged_ || !hasMesh_ || meshText_ != text) return true;
     TextLayoutSettings now = CurrentSettings();

@@ -12,6 +12,14 @@ bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
 }
 }  // namespace
 
+bool Text::InputsChanged() {
+    if (seen_.text == text && seen_.enabled == enabled() && seen_.fontSize == fontSize &&
+        seen_.lineSpacing == lineSpacing && seen_.alignment == alignment && seen_.horizontalOverflow == horizontalOverflow)
+        return false;
+    seen_ = {enabled(), text, fontSize, lineSpacing, alignment, horizontalOverflow};
+    return true;
+}
+
 void Text::Refresh() const {
     TextLayoutSettings settings;
     settings.fontSize = static_cast<float>(fontSize);

@@ -18,6 +18,7 @@
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/WatchedLayoutInputs.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ struct TextInfo {
     std::vector<TextMeshInfo> meshInfo;  // one material
 };
 
-class RichTextLabel : public Graphic, public ILayoutElement {
+class RichTextLabel : public Graphic, public ILayoutElement, public WatchedLayoutInputs {
 public:
     std::string text;
     float fontSize = 36.0f;
@@ -57,8 +58,21 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
 
+protected:
+    bool InputsChanged() override;
+
 private:
+    struct Inputs {
+        bool enabled = false;
+        std::string text;
+        float fontSize = 0.0f;
+        float lineSpacing = 0.0f;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool enableWordWrapping = false;
+        bool operator==(const Inputs&) const = default;
+    };
     TextLayoutSettings CurrentSettings() const;
+    Inputs seen_;
     TextInfo textInfo_;
     Bounds bounds_;
     std::string meshText_;
