@@ -76,10 +76,12 @@ void Canvas::OnEnable() {
     auto& registry = Registry();
     renderOrder_ = registry.nextRenderOrder++;
     registry.enabled.emplace_back(this);
+    StartWatching();
     UpdateRootRect();
 }
 
 void Canvas::OnDisable() {
+    StopWatching();
     std::erase_if(Registry().enabled, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
 }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
 
-// Never destroyed: components may outlive static destruction order (see Application::Shutdown).
+// Never destroyed: components may be destroyed after static destruction (see Application::Shutdown).
 std::vector<WatchedLayoutInputs*>& Watched() {
     static auto& watched = *new std::vector<WatchedLayoutInputs*>();
     return watched;
@@ -14,19 +15,22 @@ std::vector<WatchedLayoutInputs*>& Watched() {
 
 }  // namespace
 
-WatchedLayoutInputs::WatchedLayoutInputs() { Watched().push_back(this); }
+void WatchedLayoutInputs::StartWatching() {
+    if (watched_) return;
+    watched_ = true;
+    changed_ = true;
+    Watched().push_back(this);
+}
 
-WatchedLayoutInputs::WatchedLayoutInputs(const WatchedLayoutInputs&) { Watched().push_back(this); }
-
-WatchedLayoutInputs::~WatchedLayoutInputs() {
-    auto& watched = Watched();
-    // Components usually die newest first.
-    auto it = std::find(watched.rbegin(), watched.rend(), this);
-    if (it != watched.rend()) watched.erase(std::next(it).base());
+void WatchedLayoutInputs::StopWatching() {
+    if (!watched_) return;
+    watched_ = false;
+    changed_ = true;
+    std::erase(Watched(), this);
 }
 
 bool WatchedLayoutInputs::AnyChanged() {
-    bool changed = std::exchange(unwatchedMet_, false);
+    bool changed = std::exchange(changed_, false);
     for (WatchedLayoutInputs* w : Watched()) changed = w->InputsChanged() || changed;
     return changed;
 }

@@ -65,8 +65,8 @@ public:
     void UpdateRootRect();
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() final;
+    void OnDisable() final;
 
 protected:
     // What the layout reads of a canvas besides its root rectangle (images' native sizes).

@@ -18,6 +18,8 @@ public:
     void SetLayoutVertical() override;
 
 protected:
+    void OnEnable() final { StartWatching(); }
+    void OnDisable() final { StopWatching(); }
     bool InputsChanged() override;
 
 private:

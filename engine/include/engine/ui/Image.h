@@ -37,6 +37,8 @@ public:
     float preferredHeight() const override;
 
 protected:
+    void OnEnable() final { StartWatching(); }
+    void OnDisable() final { StopWatching(); }
     // The sprite's size (by value: a new sprite may reuse a freed one's address);
     // the canvas's referencePixelsPerUnit is the canvas's to watch.
     bool InputsChanged() override;

@@ -30,6 +30,8 @@ public:
     void SetLayoutPriority(int value) { layoutPriority_ = value; }
 
 protected:
+    void OnEnable() final { StartWatching(); }
+    void OnDisable() final { StopWatching(); }
     bool InputsChanged() override {
         return Keep(seen_, {enabled(), ignoreLayout_, layoutPriority_,
                               {minWidth_, minHeight_, preferredWidth_, preferredHeight_, flexibleWidth_, flexibleHeight_}});

@@ -39,6 +39,8 @@ public:
     float flexibleHeight() const override { return totalFlexible_[1]; }
 
 protected:
+    void OnEnable() final { StartWatching(); }
+    void OnDisable() final { StopWatching(); }
     bool InputsChanged() override;
     RectTransform* rectTransform() const;
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }

@@ -59,6 +59,8 @@ public:
     float preferredHeight() const override;
 
 protected:
+    void OnEnable() final { StartWatching(); }
+    void OnDisable() final { StopWatching(); }
     bool InputsChanged() override;
 
 private:
