@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <cstddef>
 #include <functional>
 
 #include "LayoutComponents.h"
@@ -37,8 +38,9 @@ void Control(RectTransform* rect, const ControllerStep& step) {
         if (dynamic_cast<ILayoutSelfController*>(c)) step(*c);
     for (ILayoutController* c : controllers)
         if (!dynamic_cast<ILayoutSelfController*>(c)) step(*c);
-    auto children = rect->children();
-    for (Transform* child : children) Control(GameObject::As<RectTransform>(*child), step);
+    // By index, as RebuildLayoutsUnder: controllers place children, they do not re-parent them.
+    for (std::size_t i = 0; i < rect->children().size(); ++i)
+        Control(GameObject::As<RectTransform>(*rect->children()[i]), step);
 }
 
 bool IsLayoutRoot(const RectTransform& rect) {
