@@ -16,12 +16,8 @@ TextLayoutSettings RichTextLabel::CurrentSettings() const {
 }
 
 bool RichTextLabel::InputsChanged() {
-    if (seen_.text == text && seen_.enabled == enabled() && seen_.fontSize == fontSize &&
-        seen_.lineSpacing == lineSpacing && seen_.alignment == alignment &&
-        seen_.enableWordWrapping == enableWordWrapping && seen_.forceChanged == forceChanged_)
-        return false;
-    seen_ = {enabled(), text, fontSize, lineSpacing, alignment, enableWordWrapping, forceChanged_};
-    return true;
+    bool textChanged = Keep(seenText_, text);
+    return Keep(seen_, {enabled(), fontSize, lineSpacing, alignment, enableWordWrapping, forceChanged_}) || textChanged;
 }
 
 bool RichTextLabel::havePropertiesChanged() const {

@@ -13,11 +13,8 @@ bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
 }  // namespace
 
 bool Text::InputsChanged() {
-    if (seen_.text == text && seen_.enabled == enabled() && seen_.fontSize == fontSize &&
-        seen_.lineSpacing == lineSpacing && seen_.alignment == alignment && seen_.horizontalOverflow == horizontalOverflow)
-        return false;
-    seen_ = {enabled(), text, fontSize, lineSpacing, alignment, horizontalOverflow};
-    return true;
+    bool textChanged = Keep(seenText_, text);
+    return Keep(seen_, {enabled(), fontSize, lineSpacing, alignment, horizontalOverflow}) || textChanged;
 }
 
 void Text::Refresh() const {

@@ -67,7 +67,6 @@ protected:
 private:
     struct Inputs {
         bool enabled = false;
-        std::string text;
         float fontSize = 0.0f;
         float lineSpacing = 0.0f;
         TextAnchor alignment = TextAnchor::UpperLeft;
@@ -77,6 +76,7 @@ private:
     };
     TextLayoutSettings CurrentSettings() const;
     Inputs seen_;
+    std::string seenText_;
     TextInfo textInfo_;
     Bounds bounds_;
     std::string meshText_;

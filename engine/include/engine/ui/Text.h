@@ -58,7 +58,6 @@ protected:
 private:
     struct Inputs {
         bool enabled = false;
-        std::string text;
         int fontSize = 0;
         float lineSpacing = 0.0f;
         TextAnchor alignment = TextAnchor::UpperLeft;
@@ -67,6 +66,7 @@ private:
     };
     void Refresh() const;
     Inputs seen_;
+    std::string seenText_;
     mutable TextLayoutSettings settings_;
     mutable std::string laidOut_;
     mutable bool valid_ = false;
