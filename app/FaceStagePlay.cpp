@@ -1,9 +1,10 @@
 // The simulated child in the face stage: it picks up a face part, looks where its
 // shadow shows on the pizza and drops the part there. Once per game it drops a
 // part on the wrong place and watches it go home. It tells the animal (or the
-// pumpkin) by the pictures of the parts. One action per call; false when there
-// is nothing of this stage to do now.
+// pumpkin) by the pictures of the parts, and a part's shadow by its picture
+// ("FaceShadow_Bear_Ears" for "FacePart_Bear_Ears").
 #include <string>
+#include <string_view>
 
 #include "Eyes.h"
 #include "Runtime/Views/MuzzleStage/MuzzleStageView.h"
@@ -12,8 +13,6 @@
 #include "Runtime/Views/SkipButton.h"
 #include "SimulatedChild.h"
 #include "engine/input/SimulatedInput.h"
-#include "engine/physics2d/Collider2D.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace runner {
 
@@ -28,60 +27,62 @@ constexpr int kFinger = 0;
 constexpr float kMissBy = 160.0f;  // screen pixels beside the shadow of a wrong drop
 
 bool StageWaits() {
-    auto shown = Eyes::Shown<PizzaGame::Views::SkipButton>();
-    return !shown.empty() && Eyes::CanPress(shown.front()->Value.get());
+    const auto* skip = Eyes::FirstShown<PizzaGame::Views::SkipButton>();
+    return skip && Eyes::CanPress(skip->Value.get());
 }
 
 // "the Bear's Ears", from the picture the part shows ("FacePart_<face>_<part>").
-std::string NameOf(const MuzzleViewBase& part) {
-    const auto* picture = part.InitialMuzzle() ? part.InitialMuzzle()->GetComponent<SpriteRenderer>() : nullptr;
-    const std::string prefix = "FacePart_";
-    if (!picture || !picture->sprite()) return "a face part";
-    const std::string& sprite = picture->sprite()->name();
-    const std::size_t end = sprite.find('_', prefix.size());
-    if (sprite.rfind(prefix, 0) != 0 || end == std::string::npos) return "a face part";
-    const std::string face = sprite.substr(prefix.size(), end - prefix.size());
+std::string NameOf(std::string_view picture) {
+    const std::string_view prefix = "FacePart_";
+    const std::size_t end = picture.find('_', prefix.size());
+    if (!picture.starts_with(prefix) || end == std::string_view::npos) return "a face part";
+    const std::string face(picture.substr(prefix.size(), end - prefix.size()));
     const std::string who = face == "Halloween" ? "pumpkin" : face;
-    return "the " + who + "'s " + sprite.substr(end + 1);
+    return "the " + who + "'s " + std::string(picture.substr(end + 1));
 }
 
 }  // namespace
 
-Task<bool> SimulatedChild::PlayFaceStageAsync(CancellationToken token) {
-    if (Eyes::Shown<MuzzleStageView>().empty() || !StageWaits()) co_return false;
+SimulatedChild::NextMove SimulatedChild::SeeFaceStage() {
+    if (Eyes::Shown<MuzzleStageView>().empty() || !StageWaits()) return {};
     for (MuzzleViewBase* part : Eyes::Shown<MuzzleViewBase>()) {
-        auto* collider = part->GetComponent<Collider2D>();
-        auto from = Eyes::ScreenPoint(*part);
-        if (!part->CanBeDragged || !collider || !collider->enabled() || !from) continue;
+        auto at = Eyes::DrawnCentre(*part);
+        if (at && Eyes::OnScreen(*at) && !SetAside(part)) return {Move::FacePart, Ref<Component>(part)};
+    }
+    return {};
+}
 
-        SimulatedInput::PressTouch(kFinger, *from);
-        co_await FramesAsync(2, token);
-        SimulatedInput::MoveTouch(kFinger, *from + Vector2(0.0f, 20.0f));
-        co_await FramesAsync(2, token);
-        auto shadows = Eyes::Shown<ShadowViewMuzzleStage>();
-        if (shadows.empty()) {
-            SimulatedInput::ReleaseTouch(kFinger);
-            co_await FramesAsync(40, token);
-            co_return true;
-        }
-        auto to = Eyes::ScreenPoint(*shadows.front());
-        if (!to) co_return false;
-        const bool miss = !faceMissed_;
-        faceMissed_ = true;
-        if (miss) *to += Vector2(0.0f, to->y > 540.0f ? -kMissBy : kMissBy);  // toward the pizza's middle
-        transcript_.Say(miss ? "child drops " + NameOf(*part) + " beside its shadow and it goes home"
-                             : "child puts " + NameOf(*part) + " on its shadow");
-        const Vector2 start = *from + Vector2(0.0f, 20.0f);
-        for (int s = 1; s <= 16; ++s) {
-            SimulatedInput::MoveTouch(kFinger, Vector2::Lerp(start, *to, static_cast<float>(s) / 16.0f));
-            co_await FramesAsync(1, token);
-        }
-        co_await FramesAsync(8, token);
+// Picks the part up, looks for the shadow that shows the same part and drops it
+// there (once per game beside it, to watch it go home).
+Task<bool> SimulatedChild::PlaceFacePartAsync(Ref<Component> part, CancellationToken token) {
+    auto from = part ? Eyes::DrawnCentre(*part) : std::nullopt;
+    if (!from) co_return false;
+    const std::string picture(Eyes::Picture(*part));
+    const bool taken = co_await TakeAsync(part, *from, Vector2(0.0f, 30.0f), token);
+    if (!taken) co_return false;
+    std::optional<Vector2> to;
+    for (int wait = 0; wait < 30 && !to; ++wait) {
+        to = OutlineFor(picture);
+        if (!to) co_await FramesAsync(1, token);
+    }
+    if (!to) {
         SimulatedInput::ReleaseTouch(kFinger);
-        co_await FramesAsync(45, token);
+        transcript_.Say("child lifts " + NameOf(picture) + " but sees no shadow for it");
+        co_await FramesAsync(40, token);
         co_return true;
     }
-    co_return false;
+    const bool miss = !faceMissed_;
+    faceMissed_ = true;
+    if (miss) *to += Vector2(0.0f, to->y > 540.0f ? -kMissBy : kMissBy);  // toward the pizza's middle
+    transcript_.Say(miss ? "child drops " + NameOf(picture) + " beside its shadow and it goes home"
+                         : "child puts " + NameOf(picture) + " on its shadow");
+    co_await MoveFingerAsync(*from + Vector2(0.0f, 30.0f), *to, 16, token);
+    co_await FramesAsync(8, token);
+    SimulatedInput::ReleaseTouch(kFinger);
+    // It watches the part land (or go home) before it takes the next.
+    co_await FramesAsync(20, token);
+    co_await SettleAsync(part, 180, token);
+    co_return true;
 }
 
 }  // namespace runner

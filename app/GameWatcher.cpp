@@ -1,43 +1,24 @@
 #include "GameWatcher.h"
 
+#include <algorithm>
+
 #include "Eyes.h"
 #include "Runtime/Controllers/StartupLifetimeScope.h"
 #include "Runtime/Models/GameModel.h"
 #include "Runtime/Views/BackButton.h"
-#include "Runtime/Views/CutStage/ViewCutStage.h"
 #include "Runtime/Views/HomeButton.h"
 #include "Runtime/Views/SkipButton.h"
-#include "Runtime/Views/DoughStage/PizzaViewWaffleStage.h"
-#include "Runtime/Views/DoughStage/PreparationStageBaseView.h"
-#include "Runtime/Views/FinalStage/ViewFinalStage.h"
-#include "Runtime/Views/MuzzleStage/MuzzleStageView.h"
-#include "Runtime/Views/PreparingStage/PreparationStageView.h"
-#include "Runtime/Views/SauceStage/SauceStageView.h"
-#include "engine/render/Material.h"
+#include "engine/core/Time.h"
 #include "hints/Runtime/Views/HintView.h"
 
 namespace runner {
 
 namespace {
 
-std::string ShownStage() {
-    if (!Eyes::Shown<PizzaGame::Views::FinalStage::ViewFinalStage>().empty()) return "final stage";
-    if (!Eyes::Shown<PizzaGame::Views::MuzzleStage::MuzzleStageView>().empty()) return "face stage";
-    if (!Eyes::Shown<PizzaGame::Views::SauceStage::SauceStageView>().empty()) return "sauce stage";
-    if (!Eyes::Shown<PizzaGame::Views::PreparingStage::PreparationStageView>().empty()) return "preparation stage";
-    if (!Eyes::Shown<PizzaGame::Views::DoughStage::PreparationStageBaseView>().empty()) return "dough stage";
-    if (!Eyes::Shown<PizzaGame::Views::CutStage::ViewCutStage>().empty()) return "cutting stage";
-    if (!Eyes::Shown<PizzaGame::Views::DoughStage::PizzaViewWaffleStage>().empty()) return "dough stage";
-    return {};
-}
+// Closer than this (pixels) the hand's places are one place.
+constexpr float kSamePlace = 20.0f;
 
-bool HintHandShown() {
-    for (auto* hand : Eyes::Shown<Hints::Views::HintView>()) {
-        const auto& material = hand->HintMaterial();
-        if (material && material->color().a > 0.5f) return true;
-    }
-    return false;
-}
+std::string Named(const std::string& picture) { return picture.empty() ? "nothing drawn" : picture; }
 
 }  // namespace
 
@@ -86,16 +67,40 @@ void GameWatcher::ListenToButtons() {
 
 void GameWatcher::Observe() {
     ListenToGameModel();
-    std::string stage = ShownStage();
+    std::string stage = Eyes::ShownStage();
     if (stage != stage_) {
         if (!stage_.empty() && !stageReported_) transcript_.Say(stage_ + " left");
         if (!stage.empty()) transcript_.Say(stage + " started");
         stage_ = stage;
         stageReported_ = false;
     }
-    bool hint = HintHandShown();
-    if (hint && !hintShown_) transcript_.Say("the hint hand shows what to do");
-    hintShown_ = hint;
+    WatchHintHand();
+}
+
+// One showing of the hand, from fading in to fading out, is one line said when it
+// is over with the time it appeared: what it tapped, or what it took where.
+void GameWatcher::WatchHintHand() {
+    Hints::Views::HintView* hand = Eyes::ShownHintHand();
+    auto point = hand ? Eyes::ScreenPoint(*hand) : std::nullopt;
+    if (point && !hint_) {
+        hint_ = HintShowing{engine::Time::unscaledTime, *point, *point, 0.0f, Eyes::PictureAt(*point, hand)};
+    }
+    if (point && hint_) {
+        hint_->end = *point;
+        hint_->reach = std::max(hint_->reach, (*point - hint_->start).magnitude());
+        return;
+    }
+    if (!hint_) return;
+    const HintShowing shown = *hint_;
+    hint_.reset();
+    std::string line;
+    if (shown.reach < kSamePlace)
+        line = "the hint hand taps " + Named(shown.startPicture);
+    else if ((shown.end - shown.start).magnitude() < kSamePlace)
+        line = "the hint hand moves " + Named(shown.startPicture) + " round and back";
+    else
+        line = "the hint hand drags " + Named(shown.startPicture) + " to " + Named(Eyes::PictureAt(shown.end, nullptr));
+    transcript_.SayAt(shown.appeared, line);
 }
 
 }  // namespace runner

@@ -1,14 +1,16 @@
 #pragma once
 // Notes, for the transcript, what the screen shows change by change: which
-// stage is on (by the views it shows) and when the hint hand appears. A stage's
+// stage is on (by the views it shows) and what the hint hand shows. A stage's
 // end is the moment it reports to the game model, not the later disappearance of
 // its views. Presses of the home, skip and back buttons are heard by whoever
 // makes them. It only looks and listens; the runner calls Observe once a frame.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/async/Event.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Ref.h"
 
 #include "Transcript.h"
@@ -31,6 +33,15 @@ private:
     void ListenToGameModel();
     void ListenToButtons();
     void StopListening();
+    void WatchHintHand();
+
+    // The hint hand from its appearance on, in screen points.
+    struct HintShowing {
+        float appeared = 0.0f;
+        engine::Vector2 start, end;
+        float reach = 0.0f;  // the farthest it went from the start
+        std::string startPicture;
+    };
 
     Transcript& transcript_;
     std::string stage_;
@@ -39,7 +50,7 @@ private:
     std::weak_ptr<PizzaGame::Models::GameModel> model_;
     engine::EventHandle completed_;
     std::vector<engine::Ref<engine::Object>> heardButtons_;
-    bool hintShown_ = false;
+    std::optional<HintShowing> hint_;
 };
 
 }  // namespace runner

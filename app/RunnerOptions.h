@@ -6,11 +6,14 @@
 
 namespace runner {
 
+// The seed of a run without --seed; it keeps the child busy in every game.
+inline constexpr unsigned long long kDefaultSeed = 1;
+
 struct RunnerOptions {
     std::optional<std::string> pizza;  // a pizza kind by name; none: the first of the menu
     bool all = false;                  // every pizza in menu order
-    unsigned long long seed = 1;       // seeds every random source of the run
-    float maxSeconds = 900.0f;         // game time after which the run fails
+    unsigned long long seed = kDefaultSeed;  // seeds every random source of the run
+    float maxSeconds = 3600.0f;        // game time after which the run fails
     bool verbose = false;              // every log line and sound, not only the story
     bool realtime = false;             // one frame per 1/60 s of wall time
     bool help = false;

@@ -6,21 +6,23 @@
 //
 // It runs as one task on the frame loop (its waits are frame waits), started
 // once the game has booted.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ChildMood.h"
+#include "HintFollower.h"
 #include "Monkey.h"
 #include "Transcript.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "engine/core/Debug.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-
-namespace PizzaGame::Views::SauceStage {
-class SauceCheeseGrater;
-}
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace runner {
 
@@ -31,6 +33,42 @@ struct PlayStep {
     int pizza;         // the menu index of the pizza it plays
     EndChoice after;   // what it presses when that game ends
 };
+
+// Watches a picture while the child works on it: it looks done once its look
+// changed and then stayed the same for `calm` looks in a row (a player keeps on
+// until nothing more happens), when nothing changed in `patience` looks, or when
+// it is no longer drawn.
+class LooksDone {
+public:
+    LooksDone(engine::Ref<engine::Component> watched, std::string_view picture, int calm, int patience);
+    bool operator()();  // one look
+
+private:
+    engine::Ref<engine::Component> watched_;
+    std::string_view picture_;  // the pictures it watches, by the beginning of their names
+    int calm_;
+    int patience_;
+    std::uint64_t look_;
+    bool changed_ = false;
+    int same_ = 0;
+};
+
+// How long something has looked the same and stood in the same place (a panel
+// done growing, a pizza served); one look a frame.
+class StillFor {
+public:
+    float Seconds(const engine::Component& component);
+
+private:
+    const engine::Component* seen_ = nullptr;
+    std::uint64_t look_ = 0;
+    engine::Rect bounds_;
+    float since_ = 0.0f;
+};
+
+// Whether the pictures of `filling` spread over at least `share` of the width of
+// the `base` picture of the same thing (sauce over the pizza, batter in the iron).
+bool Fills(const engine::Component& what, std::string_view filling, std::string_view base, float share);
 
 class SimulatedChild {
 public:
@@ -48,6 +86,9 @@ public:
     bool finished() const { return finished_; }
     const std::optional<std::string>& failure() const { return failure_; }
     int gamesPlayed() const { return gamesPlayed_; }
+    // Something it tried lately and that did not follow, or a tool it finished
+    // with: it leaves it alone a while.
+    bool SetAside(const engine::Component* what) const;
 
 private:
     engine::Task<> RunPlanAsync(engine::CancellationToken token);
@@ -55,30 +96,99 @@ private:
     engine::Task<> LetTheMonkeyPlayAsync(engine::CancellationToken token);
     engine::Task<> PlayGameAsync(engine::CancellationToken token);
     void StartGame();  // forgets what it did in the game before
+    bool NoteStage();  // true when a stage other than the last one shows
     engine::Task<> LeaveGameAsync(EndChoice choice, engine::CancellationToken token);
-    engine::Task<bool> PlayPreparationAsync(engine::CancellationToken token);
-    engine::Task<bool> StirAsync(engine::CancellationToken token);
+    engine::Task<> PressHomeAsync(engine::CancellationToken token);
+    // The restless child's home and skip presses (RestlessPlay.cpp).
+    bool WantsToBeRestless() const;
+    engine::Task<> BeRestlessAsync(engine::CancellationToken token);
+    // Each stage's "what is there to do now?" is a plain look over the eyes (no
+    // coroutine, so the idle frames cost nothing); a coroutine starts only for a
+    // move it found.
+    enum class Move {
+        None, Ingredient, Stir, Choose, Roll, TearBasil, Cut, ToBoard, SauceIngredient, StirSauce, SpoonSauce,
+        Grate, SpoonBatter, Sprinkle, FacePart, DecorateFirst, DecorateSecond, Bite
+    };
+    struct NextMove {
+        Move move = Move::None;
+        engine::Ref<engine::Component> what;  // what it will touch
+        explicit operator bool() const { return move != Move::None; }
+    };
+    NextMove SeeNextMove();
+    // False when the move came to nothing (what it tried did not follow the finger).
+    engine::Task<bool> MakeMoveAsync(NextMove next, engine::CancellationToken token);
+
+    // The preparation stage (SimulatedChild.cpp).
+    NextMove SeePreparation();
+    engine::Task<bool> PourIngredientAsync(engine::Ref<engine::Component> ingredient, engine::CancellationToken token);
+    engine::Task<bool> StirAsync(engine::Ref<engine::Component> stirrer, engine::CancellationToken token);
     // The dough stage and the flavour choice (DoughStagePlay.cpp).
-    engine::Task<bool> PlayDoughStageAsync(engine::CancellationToken token);
-    engine::Task<bool> ChooseOnPanelAsync(engine::CancellationToken token);
-    engine::Task<bool> RollDoughAsync(engine::CancellationToken token);
+    NextMove SeeDoughStage();
+    static bool ChoiceShown();  // a shape or flavour panel is drawn
+    engine::Task<bool> ChooseOnPanelAsync(engine::Ref<engine::Component> panel, engine::CancellationToken token);
+    engine::Task<bool> RollDoughAsync(engine::Ref<engine::Component> pin, engine::CancellationToken token);
     // The cutting stage (CuttingStagePlay.cpp).
-    engine::Task<bool> PlayCuttingStageAsync(engine::CancellationToken token);
-    engine::Task<bool> PlayFinalStageAsync(engine::CancellationToken token);
+    NextMove SeeCuttingStage();
+    engine::Task<bool> TearBasilAsync(engine::Ref<engine::Component> leaf, engine::CancellationToken token);
+    engine::Task<bool> CutAsync(engine::Ref<engine::Component> ingredient, engine::CancellationToken token);
+    engine::Task<bool> DragToBoardAsync(engine::Ref<engine::Component> ingredient, engine::CancellationToken token);
+    // The final stage (SimulatedChild.cpp).
+    NextMove SeeFinalStage();
+    engine::Task<bool> DecorateAsync(bool first, engine::CancellationToken token);
+    engine::Task<bool> BiteAsync(engine::Ref<engine::Component> pizza, engine::CancellationToken token);
     // The face stage (FaceStagePlay.cpp).
-    engine::Task<bool> PlayFaceStageAsync(engine::CancellationToken token);
+    NextMove SeeFaceStage();
+    engine::Task<bool> PlaceFacePartAsync(engine::Ref<engine::Component> part, engine::CancellationToken token);
     // The sauce stage (SauceStagePlay.cpp): ingredients, stirring, spoon, grater.
-    engine::Task<bool> PlaySauceStageAsync(engine::CancellationToken token);
-    engine::Task<bool> AddSauceIngredientAsync(engine::CancellationToken token);
-    engine::Task<bool> StirSauceAsync(engine::CancellationToken token);
-    engine::Task<bool> SpoonSauceAsync(engine::CancellationToken token);
-    engine::Task<bool> GrateCheeseAsync(engine::CancellationToken token);
-    engine::Task<bool> RubGraterAsync(PizzaGame::Views::SauceStage::SauceCheeseGrater& grater, engine::Vector2 centre,
-                                      std::function<bool()> covered, engine::CancellationToken token);
+    NextMove SeeSauceStage();
+    engine::Task<bool> AddSauceIngredientAsync(engine::Ref<engine::Component> ingredient, engine::CancellationToken token);
+    engine::Task<bool> StirSauceAsync(engine::Ref<engine::Component> stirrer, engine::CancellationToken token);
+    engine::Task<bool> SpoonAsync(engine::Ref<engine::Component> spoon, engine::CancellationToken token);
+    engine::Task<bool> GrateAsync(engine::Ref<engine::Component> grater, engine::CancellationToken token);
+    engine::Task<bool> RubGraterAsync(engine::Ref<engine::Component> grater, engine::Vector2 centre, std::string saying,
+                                      LooksDone done, engine::CancellationToken token);
     // The ice cream's own stages (IceCreamStagePlay.cpp): waffle batter, sprinkles.
-    engine::Task<bool> PlayIceCreamStagesAsync(engine::CancellationToken token);
-    engine::Task<bool> SpoonBatterAsync(engine::CancellationToken token);
-    engine::Task<bool> SprinkleIceCreamAsync(engine::CancellationToken token);
+    NextMove SeeIceCreamStages();
+    engine::Task<bool> SpoonBatterAsync(engine::Ref<engine::Component> spoon, engine::CancellationToken token);
+    engine::Task<bool> SprinkleAsync(engine::Ref<engine::Component> grater, engine::CancellationToken token);
+
+    // Takes what lies at `at` and moves the finger a little along `nudge`: true
+    // when its picture followed (the finger stays down at at + nudge); otherwise
+    // it lets go and sets the thing aside for a while.
+    engine::Task<bool> TakeAsync(engine::Ref<engine::Component> what, engine::Vector2 at, engine::Vector2 nudge,
+                                 engine::CancellationToken token);
+    // Whether an ingredient lies on the table to be taken: drawn on the screen, not
+    // in the bowl (the pictures of what was poured in) and not set aside.
+    bool OnTheTable(const engine::Component& ingredient, const std::optional<engine::Rect>& bowl) const;
+    // Lifts an ingredient; once it follows, drops it on the outline that shows the
+    // same thing (`where` goes into the transcript line).
+    engine::Task<bool> DropOnOutlineAsync(engine::Ref<engine::Component> ingredient, std::string where,
+                                          engine::CancellationToken token);
+    // The outlines drawn now, and where the one for an ingredient's picture is.
+    const std::vector<engine::Component*>& SeenOutlines();
+    std::optional<engine::Vector2> OutlineFor(std::string_view picture);
+    void SetAsideFor(engine::Ref<engine::Component> what, float seconds);
+    // With the finger down at `from`, strokes to and fro between `from` and `to`
+    // until `done` says so after a stroke or `strokes` strokes were made, then lets
+    // go and leaves the tool a while.
+    engine::Task<> RubAsync(engine::Ref<engine::Component> tool, engine::Vector2 from, engine::Vector2 to,
+                                int framesPerStroke, int strokes, LooksDone done, engine::CancellationToken token);
+    // Carries with a spoon from `from` to `to`, trip by trip, until `done`.
+    struct Carry {
+        std::string taking;    // said once it holds the spoon
+        std::string finished;  // said as it lets go
+        int trips;
+        float spread;  // pixels the pours move sideways, trip by trip
+        std::function<bool()> full = {};  // what it carries to looks full (else: until `done`)
+    };
+    engine::Task<bool> CarryWithSpoonAsync(engine::Ref<engine::Component> spoon, engine::Vector2 from,
+                                           engine::Vector2 to, Carry carry, LooksDone done,
+                                           engine::CancellationToken token);
+    // A tool it has finished with stays where it was for a while: it leaves it.
+    void PutDown(engine::Ref<engine::Component> tool);
+    static bool Gone(const engine::Ref<engine::Component>& tool);
+    // Watches something it let go until it lies still (or is gone) for a moment.
+    engine::Task<> SettleAsync(engine::Ref<engine::Component> what, int maxFrames, engine::CancellationToken token);
     engine::Task<> MoveFingerAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);
     engine::Task<> PlaceToppingsAsync(int count, bool oneBeside, engine::CancellationToken token);
     engine::Task<> DragAsync(engine::Vector2 from, engine::Vector2 to, int steps, engine::CancellationToken token);
@@ -94,11 +204,25 @@ private:
     Monkey monkey_;
     float monkeyLeft_ = 0.0f;  // of this game's monkey time
     int pizza_ = 0;            // the menu index of the pizza being played
-    engine::Debug::SinkId sink_;
-    bool endGameLogged_ = false;
+    struct Refused {
+        engine::Ref<engine::Component> what;
+        float until;  // unscaled seconds
+    };
+    std::vector<Refused> refused_;
+    std::vector<engine::Component*> outlines_;
+    engine::Ref<engine::Component> cutBefore_;  // the ingredient it cut last
+    StillFor servedPizza_;
+    StillFor choicePanel_;
     bool decorated_ = false;  // toppings placed and baking asked for in this game
     bool faceMissed_ = false;  // a face part dropped beside its shadow in this game
     int bites_ = 0;
+    unsigned long long seed_;
+    ChildMood mood_ = ChildMood::Busy;  // of the plan's game being played
+    HintFollower follower_;             // the dreamy child's eyes on the hint hand
+    bool homePressed_ = false;          // by the restless child in the plan's game
+    bool skipPressed_ = false;          // by the restless child in this game
+    std::string lastStage_;             // shown, in this game
+    int stagesSeen_ = 0;                // in this game
     bool finished_ = false;
     int gamesPlayed_ = 0;
     std::optional<std::string> failure_;

@@ -24,6 +24,8 @@ public:
 
     // A line of the story (what the child did, what the game answered).
     void Say(const std::string& line);
+    // A line about something that began at `time` and is said once it is over.
+    void SayAt(float time, const std::string& line);
     // Called by the runner after every frame: closes the fades that did not move
     // in it and notes the device's new vibrations.
     void EndFrame();
@@ -41,7 +43,6 @@ private:
         float volume = 0.0f;
     };
 
-    void SayAt(float time, const std::string& line);
     void OnLog(const engine::LogEntry& entry);
     void OnSound(const engine::AudioEvent& event);
     void CloseFade(const std::string& clip);

@@ -11,6 +11,7 @@
 #include <cbor.h>
 #include <plist/plist.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -140,11 +141,20 @@ cbor_item_t* ToCbor(const DynamicValue& v) {
         case ValueKind::Boolean: return cbor_build_bool(v.As<bool>());
         case ValueKind::Int32: {
             const std::int64_t i = v.As<std::int32_t>();
-            return i >= 0 ? cbor_build_uint32(static_cast<std::uint32_t>(i))
-                          : cbor_build_negint32(static_cast<std::uint32_t>(-1 - i));
+            const auto n = static_cast<std::uint32_t>(i >= 0 ? i : -1 - i);
+            // The narrowest head that holds it, as our writer and RFC 8949's preferred form.
+            if (n <= 0xFF) return i >= 0 ? cbor_build_uint8(static_cast<std::uint8_t>(n)) : cbor_build_negint8(static_cast<std::uint8_t>(n));
+            if (n <= 0xFFFF) return i >= 0 ? cbor_build_uint16(static_cast<std::uint16_t>(n)) : cbor_build_negint16(static_cast<std::uint16_t>(n));
+            return i >= 0 ? cbor_build_uint32(n) : cbor_build_negint32(n);
         }
         case ValueKind::Float32: return cbor_build_float4(v.As<float>());
-        case ValueKind::Float64: return cbor_build_float8(v.As<double>());
+        case ValueKind::Float64: {
+            // Four bytes when nothing is lost, as our writer.
+            const double d = v.As<double>();
+            const float f = static_cast<float>(d);
+            if (std::isnan(d) || static_cast<double>(f) == d) return cbor_build_float4(f);
+            return cbor_build_float8(d);
+        }
         case ValueKind::String: return cbor_build_string(v.Utf8().c_str());
         case ValueKind::Array: {
             const auto bytes = v.AsArray().Raw<std::uint8_t>();
@@ -251,16 +261,43 @@ void BM_ValueTree_Copy(benchmark::State& state) {
     state.SetLabel(kCorpusNames[state.range(0)]);
 }
 
+// Serializes the item into a buffer libcbor allocates, as a caller that needs
+// the bytes does, and frees it; the bytes are kept when asked for.
+std::size_t Serialize(const cbor_item_t* item, std::vector<std::uint8_t>* keep = nullptr) {
+    unsigned char* buffer = nullptr;
+    std::size_t capacity = 0;
+    const std::size_t size = cbor_serialize_alloc(item, &buffer, &capacity);
+    benchmark::DoNotOptimize(buffer);
+    if (keep) keep->assign(buffer, buffer + size);
+    std::free(buffer);
+    return size;
+}
+
+// libcbor's encoding from the same input as ours, the corpus's dynamic values:
+// its items are built (text converted to UTF-8 by our own converter),
+// serialized and freed. Skipped unless the bytes are ours.
 void BM_libcbor_Encode(benchmark::State& state) {
+    const DynamicValue& value = Corpus(static_cast<int>(state.range(0)), 1);
+    std::vector<std::uint8_t> bytes;
+    cbor_item_t* first = ToCbor(value);
+    const std::size_t size = Serialize(first, &bytes);
+    cbor_decref(&first);
+    if (bytes != CBOR::Encode(value, false)) state.SkipWithError("libcbor's bytes differ from ours");
+    for (auto _ : state) {
+        cbor_item_t* item = ToCbor(value);
+        Serialize(item);
+        cbor_decref(&item);
+    }
+    state.SetLabel(kCorpusNames[state.range(0)]);
+    Report(state, size);
+}
+
+// Only the serialization of an item tree built beforehand, whose text is
+// already UTF-8: less work than either encoder above, shown for reference.
+void BM_libcbor_SerializeTree(benchmark::State& state) {
     cbor_item_t* item = ToCbor(Corpus(static_cast<int>(state.range(0)), 1));
     std::size_t size = 0;
-    for (auto _ : state) {
-        unsigned char* buffer = nullptr;
-        std::size_t capacity = 0;
-        size = cbor_serialize_alloc(item, &buffer, &capacity);
-        benchmark::DoNotOptimize(buffer);
-        std::free(buffer);
-    }
+    for (auto _ : state) size = Serialize(item);
     cbor_decref(&item);
     state.SetLabel(kCorpusNames[state.range(0)]);
     Report(state, size);
@@ -316,6 +353,7 @@ BENCHMARK(BM_CBOR_Decode) CORPUS;
 BENCHMARK(BM_CBOR_RefsEncode) CORPUS;
 BENCHMARK(BM_CBOR_RefsDecode) CORPUS;
 BENCHMARK(BM_libcbor_Encode) CORPUS;
+BENCHMARK(BM_libcbor_SerializeTree) CORPUS;
 BENCHMARK(BM_libcbor_Decode) CORPUS;
 BENCHMARK(BM_Plist_Encode) CORPUS;
 BENCHMARK(BM_Plist_Decode) CORPUS;

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "GameRun.h"
 #include "engine/core/Guid.h"
@@ -39,6 +41,29 @@ protected:
         return result;
     }
     bool Said(const std::string& line) const { return transcript_.find(line) != std::string::npos; }
+    // The first of `lines` that the transcript does not say after the ones before
+    // it, or none when it says them all in this order.
+    std::optional<std::string> MissingInOrder(const std::vector<std::string>& lines) const {
+        std::size_t at = 0;
+        for (const std::string& line : lines) {
+            at = transcript_.find(line, at);
+            if (at == std::string::npos) return line;
+        }
+        return std::nullopt;
+    }
+    std::size_t Count(const std::string& text) const {
+        std::size_t count = 0;
+        for (std::size_t at = transcript_.find(text); at != std::string::npos; at = transcript_.find(text, at + 1))
+            ++count;
+        return count;
+    }
+    // What the transcript says from the start of `stage` to its completion.
+    std::string Within(const std::string& stage) const {
+        const std::size_t from = transcript_.find(stage + " started");
+        const std::size_t to = transcript_.find(stage + " completed", from);
+        if (from == std::string::npos || to == std::string::npos) return {};
+        return transcript_.substr(from, to - from);
+    }
     // The game time printed before the first line that contains `text`, or -1.
     double TimeOf(const std::string& text) const {
         const std::size_t at = transcript_.find(text);
@@ -57,7 +82,8 @@ TEST_F(GameRun, TheChildPlaysOnePizzaFromTheMenuToTheEndPanelAndBack) {
     RunResult result = Run(options);
     EXPECT_TRUE(result.ok) << transcript_;
     EXPECT_EQ(result.gamesPlayed, 1);
-    for (const char* line : {"scene loaded: Services", "app_start", "scene loaded: PizzaMenu", "child taps pizza icon 3",
+    for (const char* line : {"scene loaded: Services", "app_start", "scene loaded: PizzaMenu", "the child is busy",
+                             "child taps pizza icon 3",
                              "preparation stage started", "child stirs the dough", "preparation stage completed",
                              "dough stage started", " shape\n", "child rolls the dough", "dough stage completed",
                              "final stage started", "child presses bake", "PizzaCutting", "End Game",
@@ -96,6 +122,22 @@ TEST_F(GameRun, EveryPizzaInMenuOrderUsesEachEndPanelButton) {
     EXPECT_TRUE(Said("child presses back to the menu on the end panel"));
 }
 
+// The child knows no game state: what a stage does not let it take yet it tries,
+// leaves, and takes later; the game is over when the end panel is drawn.
+TEST_F(GameRun, TheChildTriesWhatItCannotTellAndTakesItOnceTheStageLetsIt) {
+    RunnerOptions options;
+    options.pizza = "Robot";
+    RunResult result = Run(options);
+    ASSERT_TRUE(result.ok) << transcript_;
+    const std::string tries = "child tries the ";
+    const std::size_t at = transcript_.find(tries);
+    ASSERT_NE(at, std::string::npos) << "the cutting board takes one ingredient at a time\n" << transcript_;
+    const std::string what = transcript_.substr(at + tries.size(), transcript_.find(' ', at + tries.size()) - at - tries.size());
+    EXPECT_GT(TimeOf("child drags the " + what + " onto"), TimeOf(tries + what)) << what << "\n" << transcript_;
+    EXPECT_TRUE(Said("cutting stage completed"));
+    EXPECT_GT(TimeOf("child presses back to the menu on the end panel"), TimeOf("final stage completed"));
+}
+
 TEST_F(GameRun, AnUnknownPizzaIsRefusedBeforeAnythingRuns) {
     RunnerOptions options;
     options.pizza = "Calzone";
@@ -120,19 +162,16 @@ TEST_F(GameRun, OnAFirstRunTheParentAcceptsTheTermsThenVisitsTheParentsAreaBefor
     options.all = true;
     RunResult result = Run(options);
     EXPECT_TRUE(result.ok) << transcript_;
-    std::size_t at = 0;
-    for (const char* line : {"the privacy alert asks the parent", "parent accepts the terms of use",
-                             "parent taps the parents' button", "the gate asks ", "(wrong)", "the gate closes",
-                             "parent taps the parents' button", "the gate asks ", "(right)",
-                             "the for-parents screen shows \"Version 1.0.0\"", "parent taps contact us",
-                             "OpenURL: mailto:support@pizza-kitchen.example?subject=Pizza%20Game&body=",
-                             "the game speaks Spanish; the version line reads \"Versi\xC3\xB3n 1.0.0\"",
-                             "the game speaks English; the version line reads \"Version 1.0.0\"",
-                             "parent closes the parents' area", "child taps pizza icon 0"}) {
-        const std::size_t found = transcript_.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << transcript_;
-        at = found;
-    }
+    EXPECT_EQ(MissingInOrder({"the privacy alert asks the parent", "parent accepts the terms of use",
+                              "parent taps the parents' button", "the gate asks ", "(wrong)", "the gate closes",
+                              "parent taps the parents' button", "the gate asks ", "(right)",
+                              "the for-parents screen shows \"Version 1.0.0\"", "parent taps contact us",
+                              "OpenURL: mailto:support@pizza-kitchen.example?subject=Pizza%20Game&body=",
+                              "the game speaks Spanish; the version line reads \"Versi\xC3\xB3n 1.0.0\"",
+                              "the game speaks English; the version line reads \"Version 1.0.0\"",
+                              "parent closes the parents' area", "child taps pizza icon 0"}),
+              std::nullopt)
+        << transcript_;
 
     transcript_.clear();
     std::fclose(out_);
@@ -162,6 +201,88 @@ TEST_F(GameRun, DamagedStoresAreWarningsAndTheRunStillPasses) {
     EXPECT_TRUE(engine::File::Exists(persistent / "prefs-user-prefs.txt.corrupt"));
     EXPECT_TRUE(engine::File::Exists(persistent / "PlayerPrefs.json.damaged"));
 }
+
+// A seed whose first game is dreamy or restless, on the pizza with a face stage
+// and on the ice cream: between them every kind of stage there is.
+struct MoodGame {
+    const char* name;
+    unsigned long long seed;
+    const char* pizza;
+    std::vector<std::string> inOrder;
+    std::vector<std::string> followedToTheEnd;  // stages the dreamy child played by the hand alone
+};
+
+class MoodRun : public GameRun, public ::testing::WithParamInterface<MoodGame> {};
+
+const char* const kFollowed = "child drags along the hint hand's path";
+
+TEST_P(MoodRun, TheChildPlaysThePizzaToItsEndInItsMood) {
+    const MoodGame& game = GetParam();
+    RunnerOptions options;
+    options.pizza = game.pizza;
+    options.seed = game.seed;
+    RunResult result = Run(options);
+    EXPECT_TRUE(result.ok) << transcript_;
+    EXPECT_EQ(MissingInOrder(game.inOrder), std::nullopt) << transcript_;
+    for (const std::string& stage : game.followedToTheEnd) {
+        const std::string within = Within(stage);
+        EXPECT_NE(within.find(kFollowed), std::string::npos) << stage << "\n" << transcript_;
+        // Nothing the child did there but what the hand showed.
+        auto byTheHand = [&within](std::size_t at) {
+            for (const std::string line : {kFollowed, "child taps where the hint hand tapped"})
+                if (within.compare(at, line.size(), line) == 0) return true;
+            return false;
+        };
+        for (std::size_t at = within.find("] child "); at != std::string::npos; at = within.find("] child ", at + 1))
+            EXPECT_TRUE(byTheHand(at + 2)) << stage << ": " << within.substr(at, within.find('\n', at) - at);
+    }
+    if (std::string(game.name).starts_with("Restless")) {
+        EXPECT_EQ(Count("home pressed"), 1u) << "the new game is played to its end";
+        EXPECT_EQ(Count("skip pressed"), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moods, MoodRun,
+    ::testing::Values(
+        MoodGame{"DreamyWithAFace", 3, "Halloween",
+                 {"the child is dreamy", "preparation stage started", "the hint hand drags Ingredient_Flour to ",
+                  kFollowed, "the hint hand moves Spoon round and back", kFollowed, "preparation stage completed",
+                  "the hint hand moves RollingPin round and back", kFollowed, "dough stage completed",
+                  "the hint hand drags CutIngredient_", kFollowed, "the hint hand drags Knife to ", kFollowed,
+                  "cutting stage completed", "the hint hand drags SauceIngredient_", kFollowed,
+                  "the hint hand drags SauceSpoon to ", kFollowed, "sauce stage completed",
+                  "the hint hand drags FacePart_Halloween_", kFollowed, "face stage completed",
+                  "the hint hand drags Topping_", kFollowed, "final stage completed",
+                  "done: 1 of 1 games played, 0 errors"},
+                 {"preparation stage", "dough stage", "cutting stage", "face stage"}},
+        MoodGame{"DreamyIceCream", 3, "Arctic",
+                 {"the child is dreamy", "the hint hand taps FlavourSelectionPanel",
+                  "child taps where the hint hand tapped", "the hint hand drags Ingredient_", kFollowed,
+                  "the hint hand moves ElectricMixer round and back", "preparation stage completed",
+                  "the hint hand drags WaffleSpoon to DoughPlate", kFollowed, "dough stage completed",
+                  "the hint hand drags SauceIngredient_", kFollowed, "the hint hand drags CheeseGrater to ",
+                  kFollowed, "sauce stage completed", "the hint hand drags IceCreamSpoon to IceCreamBowl", kFollowed,
+                  "the hint hand drags Topping_", kFollowed, "final stage completed",
+                  "done: 1 of 1 games played, 0 errors"},
+                 {"preparation stage"}},
+        MoodGame{"RestlessWithAFace", 0, "Halloween",
+                 {"the child is restless", "preparation stage completed", "dough stage started",
+                  "child is restless and leaves the dough stage", "home pressed", "dough stage left",
+                  "child taps pizza icon 7", "preparation stage started", "preparation stage completed",
+                  "dough stage completed", "child is restless and skips the cutting stage", "skip pressed",
+                  "cutting stage completed", "sauce stage completed", "face stage completed", "final stage completed",
+                  "done: 1 of 1 games played, 0 errors"},
+                 {}},
+        MoodGame{"RestlessIceCream", 0, "Arctic",
+                 {"the child is restless", "child chooses the ", "preparation stage completed", "dough stage started",
+                  "child is restless and leaves the dough stage", "home pressed", "child taps pizza icon 6",
+                  "child chooses the ", "preparation stage completed", "dough stage completed",
+                  "child is restless and skips the sauce stage", "skip pressed", "sauce stage completed",
+                  "child spoons ice cream from the bowl onto the waffle", "final stage completed",
+                  "done: 1 of 1 games played, 0 errors"},
+                 {}}),
+    [](const ::testing::TestParamInfo<MoodGame>& info) { return std::string(info.param.name); });
 
 // What each random source gives first after seeding.
 struct Draws {

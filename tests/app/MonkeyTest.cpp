@@ -70,7 +70,7 @@ TEST_F(Monkey, LongCampaign) {
         options.all = true;
         options.seed = seed;
         options.monkeySeconds = 60.0f;
-        options.maxSeconds = 3600.0f;
+        options.maxSeconds = 7200.0f;  // ten dreamy games and their monkey spells
         RunResult result;
         const std::string transcript = Run(options, result);
         ASSERT_TRUE(result.ok) << "seed " << seed << "\n" << transcript;

@@ -205,6 +205,67 @@ TEST_F(PreparationStageTest, TwoFingersOnTwoIngredientsDragOnlyTheFirstUntilItHa
     EXPECT_FALSE(second.gameObject()->activeSelf()) << "the second can be dragged once the first has settled";
 }
 
+// A second finger while the first ingredient slides onto its outline and pours:
+// whatever it touches, the sliding one still pours and the stage can be finished.
+struct SlidePress {
+    const char* name;
+    bool downBeforeTheDrag;  // finger 1 already holds its target when finger 0 starts dragging
+    int framesAfterDrop;     // when finger 1 comes down (or starts moving) after finger 0's release
+    bool ontoTheSliding;     // finger 1's target: the sliding ingredient (else the next one)
+    bool drags;              // finger 1 drags its target to the next ingredient's outline, else holds still
+};
+
+class PreparationStageSlidePressTest : public PreparationStageTest, public ::testing::WithParamInterface<SlidePress> {};
+
+TEST_P(PreparationStageSlidePressTest, TheSlidingIngredientStillPoursAndTheStageFinishes) {
+    const SlidePress press = GetParam();
+    auto& sliding = scene.Ingredient(0);
+    auto& next = scene.Ingredient(1);
+    const Vector3 outline = scene.OutlineOf(sliding.Id).transform()->position();
+    const Vector3 nextOutline = scene.OutlineOf(next.Id).transform()->position();
+    // Already down on the sliding one: it came down just after finger 0, on the same spot.
+    const Vector3 target = !press.ontoTheSliding ? scene.HomeOf(1) : press.downBeforeTheDrag ? scene.HomeOf(0) : outline;
+    auto secondFinger = [&] {
+        if (!press.downBeforeTheDrag) {
+            fingers.PressWorld(1, target);
+            driver.Step(2);
+        }
+        if (press.drags) fingers.MoveInSteps(1, engine::testing::TouchDriver::ToScreen(nextOutline), 10);
+        driver.Step(20);
+        fingers.Release(1);
+    };
+
+    fingers.PressWorld(0, scene.HomeOf(0));
+    driver.Step();
+    if (press.downBeforeTheDrag) {
+        fingers.PressWorld(1, target);
+        driver.Step();
+    }
+    fingers.MoveInSteps(0, engine::testing::TouchDriver::ToScreen(outline), 12);
+    fingers.Release(0);
+    driver.Step(1 + press.framesAfterDrop);
+    secondFinger();
+    ASSERT_TRUE(driver.RunUntil([&] { return !sliding.gameObject()->activeSelf(); }, 300, "the slider poured"));
+    ASSERT_TRUE(scene.RunUntilSettled());
+    EXPECT_EQ(scene.Stage().ObjectsInDragCount(), 0);
+
+    for (std::size_t i = 0; i < scene.Stage().IngredientViews().size(); ++i)
+        if (scene.Ingredient(static_cast<int>(i)).gameObject()->activeSelf()) scene.PourIngredient(static_cast<int>(i));
+    ASSERT_TRUE(scene.StirUntil([&] { return scene.Stage().CanCompleteTheStage(); }));
+    fingers.Release(0);
+    EXPECT_TRUE(RunUntilEndGame());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SecondFinger, PreparationStageSlidePressTest,
+    ::testing::Values(SlidePress{"PressesTheNextDuringTheSlide", false, 3, false, false},
+                      SlidePress{"DragsTheNextDuringTheSlide", false, 3, false, true},
+                      SlidePress{"DragsTheNextDuringThePour", false, 35, false, true},
+                      SlidePress{"PressesTheSlidingOne", false, 10, true, true},
+                      SlidePress{"HeldTheNextAndDragsItDuringTheSlide", true, 3, false, true},
+                      SlidePress{"HeldTheSlidingOneTooAndDragsItDuringTheSlide", true, 3, true, true}),
+    [](const ::testing::TestParamInfo<SlidePress>& info) { return std::string(info.param.name); });
+
 TEST_F(PreparationStageTest, TheDoughPictureFollowsTheProgressAndTheLastOneArmsTheCompletion) {
     PreparationStage& stage = scene.Stage();
     ASSERT_EQ(scene.Bowl().MixStagesCount(), 5);

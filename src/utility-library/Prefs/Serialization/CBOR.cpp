@@ -266,9 +266,10 @@ private:
         DepthGuard<CborException> guard(depth_, kMaxNestingDepth);
         std::vector<MapEntry> entries;
         auto entry = [&] {
-            DynamicValue key = Read();
-            if (key.IsNull()) throw CborException("A map key is null.");
-            entries.push_back(MapEntry{std::move(key), Read()});
+            MapEntry& e = entries.emplace_back();  // filled in place: no entry is moved
+            e.key = Read();
+            if (e.key.IsNull()) throw CborException("A map key is null.");
+            e.value = Read();
         };
         if (ai == 31) {
             while (in_.Peek() != kBreak) entry();

@@ -14,6 +14,10 @@
 namespace OstrelCore::Utils::Prefs::Serialization {
 
 struct MapEntry {
+    // User-provided, so that an entry made empty (emplace_back()) is not zero-filled first.
+    MapEntry() noexcept {}
+    MapEntry(DynamicValue k, DynamicValue v) noexcept : key(std::move(k)), value(std::move(v)) {}
+
     DynamicValue key;
     DynamicValue value;
 };

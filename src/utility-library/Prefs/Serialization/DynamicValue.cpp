@@ -187,7 +187,7 @@ DynamicValue::DynamicValue(DynamicQueue v) : v_(Box<DynamicQueue>(new DynamicQue
 DynamicValue::DynamicValue(DynamicStack v) : v_(Box<DynamicStack>(new DynamicStack(std::move(v)))) {}
 DynamicValue::DynamicValue(TypedArray v) : v_(Box<TypedArray>(new TypedArray(std::move(v)))) {}
 DynamicValue::DynamicValue(std::shared_ptr<RecordObject> v) noexcept {
-    if (v) v_ = std::move(v);
+    if (v) v_ = decltype(v_)(std::move(v));
 }
 
 void DynamicValue::ThrowCast(const char* held) {
@@ -202,6 +202,11 @@ const DynamicValue& NullValue() noexcept {
 }
 
 namespace {
+
+template <class F, class Storage>
+decltype(auto) VisitStorage(F&& f, const Storage& storage) {
+    return storage.Visit(f);
+}
 
 bool SameFloat(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
@@ -239,10 +244,10 @@ std::size_t HashFloats(const T& v) {
 
 bool operator==(const DynamicValue& a, const DynamicValue& b) {
     if (a.v_.index() != b.v_.index()) return false;
-    return std::visit(
+    return VisitStorage(
         [&b](const auto& x) -> bool {
             using T = std::decay_t<decltype(x)>;
-            const T& y = *std::get_if<T>(&b.v_);
+            const T& y = *b.v_.template GetIf<T>();
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return true;
             } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
@@ -271,7 +276,7 @@ bool operator==(const DynamicValue& a, const DynamicValue& b) {
 
 std::size_t DynamicValue::Hash() const {
     const std::size_t kind = v_.index();
-    const std::size_t h = std::visit(
+    const std::size_t h = VisitStorage(
         [](const auto& x) -> std::size_t {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, std::monostate>) {
@@ -335,7 +340,7 @@ std::string FloatsText(const T& v) {
 }  // namespace
 
 std::string DynamicValue::ToString() const {
-    return std::visit(
+    return VisitStorage(
         [](const auto& x) -> std::string {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, std::monostate>) {

@@ -14,11 +14,14 @@
 //   entries whatever the order; record objects compare by identity.
 // - Containers (list, map, queue, stack, typed array) sit behind a Box, so that
 //   this header can hold them before their types are complete.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -164,11 +167,149 @@ template <class T>
 const T& Unbox(const Box<T>& v) {
     return *v;
 }
+
+// The value's storage: a tagged union over the kinds, like std::variant, but
+// moved, copied and destroyed through a switch the compiler sees whole (the
+// standard library's variant of this many types calls through a table, which
+// cost the readers two calls per value moved); kinds that are trivially
+// destructible are left without a call.
+template <class... Ts>
+class ValueStorage {
+public:
+    static constexpr std::uint8_t kCount = sizeof...(Ts);
+
+    template <class T>
+    static constexpr std::uint8_t IndexOf() noexcept {
+        std::uint8_t i = 0;
+        const bool found = ((std::is_same_v<T, Ts> ? true : (++i, false)) || ...);
+        return found ? i : kCount;
+    }
+
+    ValueStorage() noexcept {}
+    template <class T, class = std::enable_if_t<IndexOf<std::decay_t<T>>() < kCount>>
+    explicit ValueStorage(T&& value) noexcept(std::is_nothrow_constructible_v<std::decay_t<T>, T&&>) {
+        ::new (static_cast<void*>(bytes_)) std::decay_t<T>(std::forward<T>(value));
+        index_ = IndexOf<std::decay_t<T>>();
+    }
+    ValueStorage(const ValueStorage& other) {
+        other.Visit([this](const auto& x) { ::new (static_cast<void*>(bytes_)) std::decay_t<decltype(x)>(x); });
+        index_ = other.index_;
+    }
+    ValueStorage(ValueStorage&& other) noexcept { Take(other); }
+    ValueStorage& operator=(const ValueStorage& other) {
+        if (this != &other) {
+            ValueStorage copy(other);
+            Reset();
+            Take(copy);
+        }
+        return *this;
+    }
+    ValueStorage& operator=(ValueStorage&& other) noexcept {
+        if (this == &other) return *this;
+        if (index_ < kFirstNonTrivial) {
+            index_ = 0;
+            Take(other);
+            return *this;
+        }
+        ValueStorage held(std::move(other));  // first: `other` may live inside what this holds
+        Reset();
+        Take(held);
+        return *this;
+    }
+    ~ValueStorage() { Reset(); }
+
+    std::uint8_t index() const noexcept { return index_; }
+
+    template <class T>
+    T* GetIf() noexcept {
+        return index_ == IndexOf<T>() ? std::launder(reinterpret_cast<T*>(bytes_)) : nullptr;
+    }
+    template <class T>
+    const T* GetIf() const noexcept {
+        return index_ == IndexOf<T>() ? std::launder(reinterpret_cast<const T*>(bytes_)) : nullptr;
+    }
+
+    // Calls f with the held alternative.
+    template <class F>
+    decltype(auto) Visit(F&& f) const {
+        return VisitFrom<0>(*this, f);
+    }
+    template <class F>
+    decltype(auto) Visit(F&& f) {
+        return VisitFrom<0>(*this, f);
+    }
+
+    // Leaves the null alternative (the first).
+    void Reset() noexcept {
+        if (index_ >= kFirstNonTrivial) Visit([](auto& x) { std::destroy_at(&x); });
+        index_ = 0;
+    }
+
+private:
+    template <std::size_t I, class... Us>
+    struct Nth;
+    template <class U, class... Us>
+    struct Nth<0, U, Us...> {
+        using type = U;
+    };
+    template <std::size_t I, class U, class... Us>
+    struct Nth<I, U, Us...> : Nth<I - 1, Us...> {};
+
+    static constexpr std::uint8_t FirstNonTrivial() noexcept {
+        constexpr bool trivial[] = {std::is_trivially_copyable_v<Ts>...};
+        std::uint8_t i = 0;
+        while (i < kCount && trivial[i]) ++i;
+        return i;
+    }
+    static constexpr std::uint8_t kFirstNonTrivial = FirstNonTrivial();
+
+    // Eight cases per level of the switch; the compiler inlines them all.
+    template <std::size_t First, class Self, class F>
+    static decltype(auto) VisitFrom(Self& self, F& f) {
+        using Bytes = std::conditional_t<std::is_const_v<Self>, const unsigned char, unsigned char>;
+        auto at = [&self]<std::size_t I>() -> auto& {
+            using T = typename Nth<(I < kCount ? I : 0), Ts...>::type;
+            using Q = std::conditional_t<std::is_const_v<Self>, const T, T>;
+            return *std::launder(reinterpret_cast<Q*>(static_cast<Bytes*>(self.bytes_)));
+        };
+#define OSTREL_VALUE_CASE(k) \
+    case First + k:          \
+        if constexpr (First + k < kCount) return f(at.template operator()<First + k>()); \
+        [[fallthrough]];
+        switch (self.index_) {
+            OSTREL_VALUE_CASE(0)
+            OSTREL_VALUE_CASE(1)
+            OSTREL_VALUE_CASE(2)
+            OSTREL_VALUE_CASE(3)
+            OSTREL_VALUE_CASE(4)
+            OSTREL_VALUE_CASE(5)
+            OSTREL_VALUE_CASE(6)
+            OSTREL_VALUE_CASE(7)
+            default: break;
+        }
+#undef OSTREL_VALUE_CASE
+        if constexpr (First + 8 < kCount) {
+            return VisitFrom<First + 8>(self, f);
+        } else {
+            __builtin_unreachable();
+        }
+    }
+
+    // Moves the other's alternative here (this holds none) and leaves it null.
+    [[gnu::always_inline]] void Take(ValueStorage& other) noexcept {
+        other.Visit([this](auto& x) { ::new (static_cast<void*>(bytes_)) std::decay_t<decltype(x)>(std::move(x)); });
+        index_ = other.index_;
+        other.Reset();
+    }
+
+    alignas(Ts...) unsigned char bytes_[std::max({sizeof(Ts)...})];
+    std::uint8_t index_ = 0;
+};
 }  // namespace detail
 
 class DynamicValue {
 public:
-    DynamicValue() noexcept = default;
+    DynamicValue() noexcept {}  // user-provided: a value-initialized value is not zero-filled first
     DynamicValue(std::nullptr_t) noexcept {}
     DynamicValue(bool v) noexcept : v_(v) {}
     DynamicValue(std::uint8_t v) noexcept : v_(v) {}
@@ -205,15 +346,9 @@ public:
     DynamicValue(OpaqueValue v) noexcept : v_(std::move(v)) {}
 
     DynamicValue(const DynamicValue& other) = default;
-    DynamicValue(DynamicValue&& other) noexcept : v_(std::move(other.v_)) { other.v_.emplace<0>(); }
+    DynamicValue(DynamicValue&& other) noexcept = default;  // leaves `other` null
     DynamicValue& operator=(const DynamicValue& other) = default;
-    DynamicValue& operator=(DynamicValue&& other) noexcept {
-        if (this != &other) {
-            v_ = std::move(other.v_);
-            other.v_.emplace<0>();
-        }
-        return *this;
-    }
+    DynamicValue& operator=(DynamicValue&& other) noexcept = default;
     ~DynamicValue() = default;
 
     ValueKind Kind() const noexcept { return static_cast<ValueKind>(v_.index()); }
@@ -222,17 +357,17 @@ public:
     // Whether the value holds a T (a C++ type of one of the kinds).
     template <class T>
     bool Is() const noexcept {
-        return std::holds_alternative<typename detail::StorageFor<T>::type>(v_);
+        return v_.template GetIf<typename detail::StorageFor<T>::type>() != nullptr;
     }
     // The held T, or nullptr.
     template <class T>
     const T* TryGet() const noexcept {
-        auto* p = std::get_if<typename detail::StorageFor<T>::type>(&v_);
+        auto* p = v_.template GetIf<typename detail::StorageFor<T>::type>();
         return p ? &detail::Unbox(*p) : nullptr;
     }
     template <class T>
     T* TryGet() noexcept {
-        auto* p = std::get_if<typename detail::StorageFor<T>::type>(&v_);
+        auto* p = v_.template GetIf<typename detail::StorageFor<T>::type>();
         return p ? &detail::Unbox(*p) : nullptr;
     }
     // The held T; raises engine::InvalidCastException for any other kind.
@@ -268,7 +403,7 @@ public:
 private:
     [[noreturn]] static void ThrowCast(const char* held);
 
-    std::variant<std::monostate, bool, std::uint8_t, char16_t, std::int16_t, std::uint16_t, std::int32_t,
+    detail::ValueStorage<std::monostate, bool, std::uint8_t, char16_t, std::int16_t, std::uint16_t, std::int32_t,
                  std::uint32_t, std::int64_t, std::uint64_t, float, double, DateTime, Vector2, Vector3, Vector4,
                  Color, Color32, Rect, Quaternion, Bounds, std::u16string, Box<DynamicList>, Box<DynamicMap>,
                  Box<DynamicQueue>, Box<DynamicStack>, Box<TypedArray>, std::shared_ptr<RecordObject>, OpaqueValue>

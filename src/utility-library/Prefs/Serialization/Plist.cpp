@@ -303,6 +303,7 @@ public:
 
     DynamicValue Value(std::int32_t object) {
         if (budget_-- == 0) throw PlistException("The property list expands far beyond its size.");
+        if (const std::u16string* text = KnownText(object)) return *text;
         ByteReader<PlistException> in = At(object);
         const std::uint8_t marker = in.U8();
         const unsigned high = marker >> 4;
@@ -320,7 +321,7 @@ public:
                 return TypedArray::Bytes(std::vector<std::uint8_t>(p, p + n));
             }
             case 0x5:
-            case 0x6: return Text(in, marker);
+            case 0x6: return NewText(object, in, marker);
             case 0xA: {
                 Enter enter(*this, object);
                 const std::size_t n = Count(in, low, plist_.refSize_);
@@ -337,8 +338,9 @@ public:
                 std::vector<MapEntry> entries;
                 entries.reserve(n);
                 for (std::size_t i = 0; i < n; ++i) {
-                    DynamicValue key = KeyString(Reference(refs, i));
-                    entries.push_back(MapEntry{std::move(key), Value(Reference(refs, n + i))});
+                    MapEntry& entry = entries.emplace_back();  // filled in place: no entry is moved
+                    entry.key = KeyString(Reference(refs, i));
+                    entry.value = Value(Reference(refs, n + i));
                 }
                 return DynamicMap(std::move(entries));
             }
@@ -377,11 +379,38 @@ public:
     }
 
     std::u16string KeyString(std::int32_t object) {
+        if (const std::u16string* text = KnownText(object)) {
+            if (budget_-- == 0) throw PlistException("The property list expands far beyond its size.");
+            return *text;
+        }
         ByteReader<PlistException> in = At(object);
         const std::uint8_t marker = in.U8();
         if (!IsString(marker)) throw PlistException("A dictionary key is not a string.");
         if (budget_-- == 0) throw PlistException("The property list expands far beyond its size.");
-        return Text(in, marker);
+        return NewText(object, in, marker);
+    }
+
+    // Writers share equal strings (keys, names repeated across records): a string
+    // object met a second time is kept, if its text is short enough to live inside
+    // the string itself (no allocation to copy it), and copied from then on.
+    const std::u16string* KnownText(std::int32_t object) const {
+        const std::uint32_t state = state_[static_cast<std::size_t>(object)];
+        return state != 0 && state < kSeenOnce ? &texts_[state - 1] : nullptr;
+    }
+
+    std::u16string NewText(std::int32_t object, ByteReader<PlistException>& in, std::uint8_t marker) {
+        std::u16string text = Text(in, marker);
+        static const std::size_t inlineUnits = std::u16string().capacity();
+        std::uint32_t& state = state_[static_cast<std::size_t>(object)];
+        if (text.size() <= inlineUnits) {
+            if (state == kSeenOnce) {
+                texts_.push_back(text);
+                state = static_cast<std::uint32_t>(texts_.size());
+            } else {
+                state = kSeenOnce;
+            }
+        }
+        return text;
     }
 
     std::uint8_t MarkerOf(std::int32_t object) { return At(object).U8(); }
@@ -476,13 +505,13 @@ private:
     class Enter {
     public:
         Enter(Reader& reader, std::int32_t object) : reader_(reader), object_(static_cast<std::size_t>(object)) {
-            if (reader_.state_[object_]) throw PlistException("The property list has a reference cycle.");
+            if (reader_.state_[object_] == kReading) throw PlistException("The property list has a reference cycle.");
             if (++reader_.depth_ > kMaxNestingDepth) {
                 --reader_.depth_;
                 throw PlistException("Containers are nested more than " + std::to_string(kMaxNestingDepth) +
                                      " levels deep.");
             }
-            reader_.state_[object_] = 1;
+            reader_.state_[object_] = kReading;
         }
         ~Enter() {
             reader_.state_[object_] = 0;
@@ -494,8 +523,14 @@ private:
         std::size_t object_;
     };
 
+    // Per object: 0 when not met yet, kReading while a container is read (to
+    // detect cycles), kSeenOnce for a short string read once, else 1 + the index
+    // of its text in texts_.
+    static constexpr std::uint32_t kReading = 0xFFFFFFFF;
+    static constexpr std::uint32_t kSeenOnce = 0xFFFFFFFE;
     const Plist& plist_;
-    std::vector<std::uint8_t> state_;
+    std::vector<std::uint32_t> state_;
+    std::vector<std::u16string> texts_;
     std::size_t budget_;
     int depth_ = 0;
 };

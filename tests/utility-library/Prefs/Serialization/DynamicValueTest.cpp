@@ -100,6 +100,52 @@ TEST(DynamicValue, CopiesAreDeepAndAMovedFromValueIsNull) {
     EXPECT_THROW(moved.As<std::int32_t>(), engine::InvalidCastException);
 }
 
+// Every way a value changes hands, over every kind of storage: plain bytes,
+// short and heap-held text, boxed containers and the out-of-line opaque value.
+TEST(DynamicValue, EachKindSurvivesMovesAndAssignmentsOverAnyOtherKind) {
+    const std::vector<DynamicValue> kinds = {
+        DynamicValue(),
+        true,
+        -7,
+        2.5,
+        Vector3(1, 2, 3),
+        u"short",
+        u"a text too long to live inside the string",
+        DynamicList{1, u"two", DynamicList{3}},
+        DynamicMap{{"k", 1}, {2, u"v"}},
+        TypedArray::Bytes({1, 2, 3}),
+        OpaqueValue{"Some.Enum", 3},
+    };
+    for (const DynamicValue& value : kinds) {
+        for (const DynamicValue& other : kinds) {
+            DynamicValue source = value;
+            DynamicValue target = other;
+            target = std::move(source);
+            EXPECT_EQ(target, value) << value.ToString() << " moved over " << other.ToString();
+            EXPECT_TRUE(source.IsNull());  // NOLINT(bugprone-use-after-move): the documented state
+
+            DynamicValue copied = other;
+            copied = value;
+            EXPECT_EQ(copied, value) << value.ToString() << " copied over " << other.ToString();
+        }
+        DynamicValue self = value;
+        DynamicValue& alias = self;
+        self = alias;
+        self = std::move(alias);
+        EXPECT_EQ(self, value) << value.ToString() << " assigned to itself";
+        DynamicValue moved(std::move(self));
+        EXPECT_EQ(moved, value);
+        EXPECT_TRUE(self.IsNull());  // NOLINT(bugprone-use-after-move)
+    }
+
+    // A value replaced by one of its own items.
+    DynamicValue nested = DynamicList{1, DynamicMap{{"k", DynamicList{2}}}};
+    nested = nested.AsList()[1];
+    EXPECT_EQ(nested, (DynamicMap{{"k", DynamicList{2}}}));
+    nested = std::move(nested.AsMap().ValueAt(0));
+    EXPECT_EQ(nested, DynamicList{2});
+}
+
 TEST(TypedArray, ChecksItsElementTypeAndStartsWithDefaults) {
     TypedArray grid(ElementType::Of(ValueKind::Int64), std::vector<std::int32_t>{2, 3});
     EXPECT_EQ(grid.Count(), 6u);

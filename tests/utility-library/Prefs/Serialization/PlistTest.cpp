@@ -202,7 +202,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"AsciiByteAbove127IsQuestionMark", {Hex("52 61 E9")}, DynamicValue("a?")},
                     ReadCase{"UidIsNull", {Hex("80 01")}, DynamicValue()},
                     ReadCase{"OtherDateWidthIsZeroDate", {Hex("32 00 00 00 00")}, engine::DateTime()},
-                    ReadCase{"SharedValueReadTwice", {Hex("10 05"), Hex("A2 00 00")}, DynamicList{5, 5}}),
+                    ReadCase{"SharedValueReadTwice", {Hex("10 05"), Hex("A2 00 00")}, DynamicList{5, 5}},
+                    // Strings met again are copied from what was read: each reference still gets its own
+                    // equal value, as a key or a value, short or long.
+                    ReadCase{"SharedStringsAsKeysAndValues",
+                             {Hex("52 61 62"), Hex("5A 61 62 63 64 65 66 67 68 69 6A"), Hex("D1 00 00"),
+                              Hex("A6 00 02 00 02 01 01")},
+                             DynamicList{"ab", DynamicMap{{"ab", "ab"}}, "ab", DynamicMap{{"ab", "ab"}},
+                                         "abcdefghij", "abcdefghij"}},
+                    ReadCase{"KeyObjectRepeatedFoldsIntoOneEntry",
+                             {Hex("51 6B"), Hex("10 01"), Hex("10 02"), Hex("D3 00 00 00 01 02 01")},
+                             DynamicMap{{"k", 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFile {
@@ -242,6 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ReferencePastTheTable", File({Hex("A1 05")})},
         BadFile{"ArrayContainingItself", File({Hex("A1 00")}), "The property list has a reference cycle."},
         BadFile{"TwoArraysInACycle", File({Hex("A1 01"), Hex("A1 00")})},
+        BadFile{"DictionaryHoldingItselfAfterASharedKey", File({Hex("51 6B"), Hex("A2 02 02"), Hex("D2 00 00 01 01")}, 1, 1),
+                "The property list has a reference cycle."},
         BadFile{"KeyThatIsNotAString", File({Hex("10 01"), Hex("D1 00 00")}), "A dictionary key is not a string."},
         BadFile{"TruncatedString", File({Hex("5F 10 40 61 62")}), "The input announces 64 items but holds only 35 more bytes."},
         BadFile{"CountLargerThanTheFile", File({Hex("AF 12 7F FF FF FF")})},
