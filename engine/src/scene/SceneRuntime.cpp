@@ -53,6 +53,8 @@ void SceneRuntime::Reset() {
     }
     objects_.clear();
     behaviours_.clear();
+    startedBehaviours_.clear();
+    behavioursRemoved_ = false;
     startQueue_.clear();
     destroyQueue_.clear();
     loads_.clear();
@@ -109,6 +111,7 @@ void SceneRuntime::Attach(GameObject& go, std::unique_ptr<Component> component) 
     ++structureVersion;
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (!behaviour) return;
+    behaviour->creationIndex_ = nextCreationIndex_++;
     behaviours_.push_back(behaviour);
     if (deferDepth_ > 0 || !go.activeInHierarchy()) return;
     auto life = behaviour->Life();
@@ -249,7 +252,7 @@ void SceneRuntime::DestroyComponentNow(Component& component) {
         Disable(*b);
         if (b->awoken_) b->OnDestroy();
         if (b->destroySource_) b->destroySource_->Cancel();
-        std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+        RemoveBehaviour(*b);
     }
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
@@ -263,8 +266,7 @@ void SceneRuntime::DestroyComponentNow(Component& component) {
 
 void SceneRuntime::Delete(GameObject& go) {
     for (auto& c : go.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) RemoveBehaviour(*b);
         c->Life()->lastName = c->name;
         c->Life()->object = nullptr;
     }
@@ -360,6 +362,7 @@ void SceneRuntime::RunStarts() {
             b->startQueued_ = false;
             if (b->started_ || !b->live_) continue;
             b->started_ = true;
+            AddStarted(*b);
             b->Start();
         }
         if (round > 1000) {
@@ -383,16 +386,35 @@ void SceneRuntime::RunLateUpdates() {
 template <class F>
 void SceneRuntime::UpdateStarted(F&& f) {
     iteratingBehaviours_ = true;
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = startedBehaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->live_) f(*b);
+        Behaviour* b = startedBehaviours_[i];
+        if (b && b->live_) f(*b);
     }
     iteratingBehaviours_ = false;
 }
 
 void SceneRuntime::CompactBehaviours() {
+    if (!behavioursRemoved_) return;
+    behavioursRemoved_ = false;
     std::erase(behaviours_, nullptr);
+    std::erase(startedBehaviours_, nullptr);
+}
+
+// Nulls rather than erases: a pass over the lists may be under way.
+void SceneRuntime::RemoveBehaviour(Behaviour& b) {
+    behavioursRemoved_ = true;
+    std::replace(behaviours_.begin(), behaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
+    if (b.started_)
+        std::replace(startedBehaviours_.begin(), startedBehaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
+}
+
+// In creation order, as the Update passes have always run.
+void SceneRuntime::AddStarted(Behaviour& b) {
+    CompactBehaviours();  // the search needs a list without holes
+    auto at = std::upper_bound(startedBehaviours_.begin(), startedBehaviours_.end(), b.creationIndex_,
+                               [](std::uint64_t index, const Behaviour* other) { return index < other->creationIndex_; });
+    startedBehaviours_.insert(at, &b);
 }
 
 void SceneRuntime::ProcessDestroys() {

@@ -96,6 +96,8 @@ private:
     void Delete(GameObject& go);
     void DetachFromParentOrScene(GameObject& go);
     void CompactBehaviours();
+    void RemoveBehaviour(Behaviour& b);
+    void AddStarted(Behaviour& b);
     template <class F> void UpdateStarted(F&& f);
     template <class F> void BroadcastLive(F&& f);
 
@@ -105,6 +107,11 @@ private:
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::type_index, int> typeSlots_;
     std::vector<Behaviour*> behaviours_;  // creation order; null for removed
+    // The started ones, creation order, null for removed: what Update and
+    // LateUpdate visit (a behaviour starts only in RunStarts, never during them).
+    std::vector<Behaviour*> startedBehaviours_;
+    std::uint64_t nextCreationIndex_ = 0;
+    bool behavioursRemoved_ = false;
     std::vector<std::shared_ptr<ObjectLife>> startQueue_;
     std::vector<std::shared_ptr<ObjectLife>> destroyQueue_;
     std::deque<PendingLoad> loads_;

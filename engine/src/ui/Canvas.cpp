@@ -1,7 +1,9 @@
 #include "engine/core/SpareList.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/RuntimeReset.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/FrameHooks.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +26,13 @@ struct CanvasRegistry {
     int nextRenderOrder = 0;
     std::vector<Ref<Canvas>> spareRoots;  // for ForceUpdateCanvases
     std::vector<RichTextLabel*> spareLabels;
+    // What the last frame pass started from: a frame whose inputs are the same
+    // needs no pass (a pass that moved something runs again on the next frame).
+    bool passed = false;
+    std::uint64_t passStructure = 0;
+    std::uint64_t passRects = 0;
+    std::vector<const Canvas*> passRoots;
+    std::uint64_t layoutPasses = 0;
 };
 
 CanvasRegistry& Registry() {
@@ -32,10 +42,26 @@ CanvasRegistry& Registry() {
     if (!installed) {
         installed = true;
         // After LateUpdate, so what the frame changed is laid out before anything draws.
-        FrameHooks::Add(FramePhase::LateTick, [] { Canvas::ForceUpdateCanvases(); });
+        FrameHooks::Add(FramePhase::LateTick, [] { Canvas::UpdateChangedCanvases(); });
         RuntimeReset::Register([] { registry = CanvasRegistry{}; });
     }
     return registry;
+}
+
+// Records what this frame's pass would start from; true when it differs from the last.
+bool ChangedSinceLastPass(CanvasRegistry& registry, const std::vector<Ref<Canvas>>& roots) {
+    bool changed = WatchedLayoutInputs::AnyChanged();  // first: it refreshes the copies
+    bool sameRoots = registry.passRoots.size() == roots.size() &&
+                     std::equal(roots.begin(), roots.end(), registry.passRoots.begin(),
+                                [](const Ref<Canvas>& now, const Canvas* then) { return now.get() == then; });
+    changed = changed || !sameRoots || !registry.passed || registry.passStructure != SceneManager::structureVersion() ||
+              registry.passRects != RectTransform::changeVersion();
+    registry.passed = true;
+    registry.passStructure = SceneManager::structureVersion();
+    registry.passRects = RectTransform::changeVersion();
+    registry.passRoots.clear();
+    for (const auto& canvas : roots) registry.passRoots.push_back(canvas.get());
+    return changed;
 }
 
 bool Close(const Vector3& a, const Vector3& b) {
@@ -50,10 +76,12 @@ void Canvas::OnEnable() {
     auto& registry = Registry();
     renderOrder_ = registry.nextRenderOrder++;
     registry.enabled.emplace_back(this);
+    StartWatching();
     UpdateRootRect();
 }
 
 void Canvas::OnDisable() {
+    StopWatching();
     std::erase_if(Registry().enabled, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
 }
 
@@ -148,7 +176,15 @@ void Canvas::UpdateRootRect() {
     if (!Close(rt->localScale(), local)) rt->SetLocalScale(local);
 }
 
-void Canvas::ForceUpdateCanvases() {
+bool Canvas::InputsChanged() { return Keep(seen_, {enabled(), referencePixelsPerUnit}); }
+
+void Canvas::ForceUpdateCanvases() { UpdateCanvases(false); }
+
+void Canvas::UpdateChangedCanvases() { UpdateCanvases(true); }
+
+std::uint64_t Canvas::layoutPasses() { return Registry().layoutPasses; }
+
+void Canvas::UpdateCanvases(bool onlyWhenChanged) {
     auto& registry = Registry();
     SpareList roots(registry.spareRoots);
     SpareList labels(registry.spareLabels);
@@ -156,6 +192,8 @@ void Canvas::ForceUpdateCanvases() {
         if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots->push_back(canvas);
     for (auto& canvas : *roots)
         if (canvas) canvas->UpdateRootRect();
+    if (onlyWhenChanged && !ChangedSinceLastPass(registry, *roots)) return;
+    ++registry.layoutPasses;
     for (auto& canvas : *roots)
         if (canvas) LayoutRebuilder::RebuildLayoutsUnder(canvas->rectTransform());
     for (auto& canvas : *roots) {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+bool ContentSizeFitter::InputsChanged() { return Keep(seen_, {enabled(), horizontalFit, verticalFit}); }
+
 void ContentSizeFitter::SetLayoutHorizontal() { Fit(0, horizontalFit); }
 void ContentSizeFitter::SetLayoutVertical() { Fit(1, verticalFit); }
 

@@ -6,6 +6,13 @@
 
 namespace engine {
 
+bool HorizontalOrVerticalLayoutGroup::InputsChanged() {
+    bool own = Keep(seen_, {spacing,
+                              {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight,
+                               childScaleWidth, childScaleHeight, reverseArrangement}});
+    return LayoutGroup::InputsChanged() || own;
+}
+
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis, bool controlSize,
                                                     bool forceExpand, float& min, float& preferred,
                                                     float& flexible) const {

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+bool Image::InputsChanged() {
+    if (!sprite) return Keep(seen_, {enabled(), false, {}});
+    return Keep(seen_, {enabled(), true, {sprite->rect().width, sprite->rect().height, sprite->pixelsPerUnit()}});
+}
+
 void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
 
 Vector2 Image::NativeSize() const {

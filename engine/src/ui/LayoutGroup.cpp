@@ -7,14 +7,18 @@ namespace engine {
 
 RectTransform* LayoutGroup::rectTransform() const { return (transform() ? GameObject::As<RectTransform>(*transform()) : nullptr); }
 
+bool LayoutGroup::InputsChanged() { return Keep(seen_, {enabled(), padding, childAlignment}); }
+
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* child : transform()->children()) {
         auto* rect = GameObject::As<RectTransform>(*child);
         if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
         bool ignored = false;
-        for (ILayoutIgnorer* ignorer : ui_detail::ActiveComponents<ILayoutIgnorer>(*rect->gameObject()))
+        for (ILayoutIgnorer* ignorer : ui_detail::ActiveComponents<ILayoutIgnorer>(*rect->gameObject())) {
+            WatchedLayoutInputs::Met(*ignorer);
             ignored = ignored || ignorer->ignoreLayout();
+        }
         if (!ignored) rectChildren_.push_back(rect);
     }
 }

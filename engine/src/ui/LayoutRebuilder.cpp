@@ -1,11 +1,13 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <cstddef>
 #include <functional>
 
 #include "LayoutComponents.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WatchedLayoutInputs.h"
 
 namespace engine {
 namespace {
@@ -20,7 +22,10 @@ void Calculate(RectTransform* rect, const ElementStep& step) {
     auto elements = ui_detail::ActiveComponents<ILayoutElement>(*rect->gameObject());
     if (elements.empty() && !ui_detail::HasActive<ILayoutGroup>(*rect->gameObject())) return;
     for (Transform* child : rect->children()) Calculate(GameObject::As<RectTransform>(*child), step);
-    for (ILayoutElement* element : elements) step(*element);
+    for (ILayoutElement* element : elements) {
+        WatchedLayoutInputs::Met(*element);
+        step(*element);
+    }
 }
 
 // Control top down: self controllers before groups, then the children.
@@ -28,12 +33,14 @@ void Control(RectTransform* rect, const ControllerStep& step) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
     auto controllers = ui_detail::ActiveComponents<ILayoutController>(*rect->gameObject());
     if (controllers.empty()) return;
+    for (ILayoutController* c : controllers) WatchedLayoutInputs::Met(*c);
     for (ILayoutController* c : controllers)
         if (dynamic_cast<ILayoutSelfController*>(c)) step(*c);
     for (ILayoutController* c : controllers)
         if (!dynamic_cast<ILayoutSelfController*>(c)) step(*c);
-    auto children = rect->children();
-    for (Transform* child : children) Control(GameObject::As<RectTransform>(*child), step);
+    // By index, as RebuildLayoutsUnder: controllers place children, they do not re-parent them.
+    for (std::size_t i = 0; i < rect->children().size(); ++i)
+        Control(GameObject::As<RectTransform>(*rect->children()[i]), step);
 }
 
 bool IsLayoutRoot(const RectTransform& rect) {

@@ -22,7 +22,14 @@ void RectTransform::ChangeRect(F&& change) {
     Vector2 own = anchoredPosition();
     std::vector<std::pair<RectTransform*, Vector2>> saved;
     SaveDescendants(*this, saved);
+    const std::array<Vector2, 4> before{anchorMin_, anchorMax_, pivot_, sizeDelta_};
     change();
+    const std::array<Vector2, 4> after{anchorMin_, anchorMax_, pivot_, sizeDelta_};
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!before[i].Equals(after[i])) {
+            ++changeVersion_;
+            break;
+        }
     SetAnchoredPosition(own);
     for (auto& [rect, anchored] : saved) rect->SetAnchoredPosition(anchored);
 }
@@ -54,6 +61,16 @@ void RectTransform::SetPivot(const Vector2& value) {
 
 void RectTransform::SetSizeDelta(const Vector2& value) {
     ChangeRect([&] { sizeDelta_ = value; });
+}
+
+void RectTransform::SetLocalPosition(const Vector3& position) {
+    if (!localPosition().Equals(position)) ++changeVersion_;
+    Transform::SetLocalPosition(position);
+}
+
+void RectTransform::SetLocalScale(const Vector3& scale) {
+    if (!localScale().Equals(scale)) ++changeVersion_;
+    Transform::SetLocalScale(scale);
 }
 
 Vector2 RectTransform::anchoredPosition() const { return Vector2(localPosition()) - AnchorReference(); }

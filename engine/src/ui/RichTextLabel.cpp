@@ -15,6 +15,11 @@ TextLayoutSettings RichTextLabel::CurrentSettings() const {
     return settings;
 }
 
+bool RichTextLabel::InputsChanged() {
+    bool textChanged = Keep(seenText_, text);
+    return Keep(seen_, {enabled(), fontSize, lineSpacing, alignment, enableWordWrapping, forceChanged_}) || textChanged;
+}
+
 bool RichTextLabel::havePropertiesChanged() const {
     if (forceChanged_ || !hasMesh_ || meshText_ != text) return true;
     TextLayoutSettings now = CurrentSettings();

@@ -12,6 +12,11 @@ bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
 }
 }  // namespace
 
+bool Text::InputsChanged() {
+    bool textChanged = Keep(seenText_, text);
+    return Keep(seen_, {enabled(), fontSize, lineSpacing, alignment, horizontalOverflow}) || textChanged;
+}
+
 void Text::Refresh() const {
     TextLayoutSettings settings;
     settings.fontSize = static_cast<float>(fontSize);

@@ -53,6 +53,27 @@ TEST_F(Lifecycle, UpdatesRunInCreationOrder) {
                                  "second.LateUpdate", "third.LateUpdate"));
 }
 
+TEST_F(Lifecycle, ABehaviourStartedLaterStillUpdatesInCreationOrderAndOneDestroyedMeanwhileIsSkipped) {
+    GameObject* asleep = GameObject::Create("asleep");
+    asleep->SetActive(false);
+    asleep->AddComponent<Recorder>(&log, "early");
+    Recorder* middle = Make("middle");
+    Recorder* late = Make("late");
+    driver.Step();
+    asleep->SetActive(true);
+    driver.Step();
+    log.clear();
+    driver.Step();
+    EXPECT_THAT(log, ElementsAre("early.Update", "middle.Update", "late.Update", "early.LateUpdate",
+                                 "middle.LateUpdate", "late.LateUpdate"));
+
+    middle->onUpdate = [&] { Object::DestroyImmediate(late); };
+    log.clear();
+    driver.Step();
+    EXPECT_THAT(log, ::testing::Not(::testing::Contains("late.Update")));
+    EXPECT_THAT(log, ::testing::Contains("early.LateUpdate"));
+}
+
 TEST_F(Lifecycle, DestroyedHandleReadsAsNullOnlyAfterTheEndOfTheFrame) {
     Recorder* r = Make("victim");
     Ref<GameObject> handle(r->gameObject());

@@ -1,13 +1,22 @@
 // Layout groups, content size fitters and when layouts are rebuilt.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "UiFixtures.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/testing/VectorAssertions.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 
 namespace engine::testing {
 namespace {
@@ -115,6 +124,147 @@ TEST_F(Layouts, LayoutsAreRebuiltAtTheEndOfEachFrameAndDisabledGroupsLeaveChildr
     group->SetEnabled(true);
     driver.Step();
     EXPECT_TRUE(Same(OnScreen(a), {0, 0, 100, 100}));
+}
+
+
+// The frame's pass lays out only after a change. The row is stretched over the
+// canvas and centres its children, so most inputs move them.
+class LayoutChanges : public ::testing::Test {
+public:
+    FrameDriver driver;
+    Canvas* canvas = MakeCanvas("ui");
+    CanvasScaler* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+    RectTransform* row = Stretched(MakeRect("row", canvas->transform(), {0, 0, 10, 10}));
+    HorizontalLayoutGroup* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    RectTransform* a = Child("a", 100, 50);
+    RectTransform* b = Child("b", 60, 50);
+    Text* text = MakeUi<Text>("text", row, {0, 0, 10, 10});
+    Image* image = MakeUi<Image>("image", row, {0, 0, 10, 10});
+    RectTransform* elsewhere = MakeRect("elsewhere", canvas->transform(), {0, 0, 10, 10});
+
+    LayoutChanges() {
+        group->childAlignment = TextAnchor::MiddleCenter;
+        group->childForceExpandWidth = false;
+        group->childForceExpandHeight = false;
+        group->childControlHeight = false;
+        group->childScaleWidth = true;
+        text->text = "hello";
+        image->sprite = Sprite::Create("dot", Vector2(0.4f, 0.4f));
+        driver.Step(2);
+    }
+
+    static RectTransform* Stretched(RectTransform* rt) {
+        rt->SetAnchorMin(Vector2::zero);
+        rt->SetAnchorMax(Vector2::one);
+        rt->SetSizeDelta(Vector2::zero);
+        return rt;
+    }
+    RectTransform* Child(const std::string& name, float width, float height) {
+        RectTransform* rt = MakeRect(name, row, {0, 0, 10, 10});
+        auto* element = rt->gameObject()->AddComponent<LayoutElement>();
+        element->SetPreferredWidth(width);
+        element->SetPreferredHeight(height);
+        return rt;
+    }
+    // Every laid-out rectangle, in canvas pixels.
+    std::vector<Rect> Placed() const {
+        std::vector<Rect> placed;
+        for (RectTransform* rt : {a, b, text->rectTransform(), image->rectTransform()}) {
+            auto c = rt->GetWorldCorners();
+            placed.push_back(Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y));
+        }
+        return placed;
+    }
+};
+
+TEST_F(LayoutChanges, AFrameWithoutChangesRunsNoPassAndExplicitCallsStillDo) {
+    std::uint64_t passes = Canvas::layoutPasses();
+    auto placed = Placed();
+    driver.Step(3);
+    EXPECT_EQ(Canvas::layoutPasses(), passes);
+    Canvas::ForceUpdateCanvases();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    EXPECT_EQ(Canvas::layoutPasses(), passes + 1) << "ForceUpdateCanvases always lays out";
+    EXPECT_EQ(Placed(), placed) << "the skipped frames were already laid out";
+}
+
+struct InputChange {
+    const char* name;
+    std::function<void(LayoutChanges&)> change;
+    bool moves = true;  // false: the pass puts back what the change moved
+};
+
+void PrintTo(const InputChange& c, std::ostream* os) { *os << c.name; }
+
+class LayoutInputChanges : public LayoutChanges, public ::testing::WithParamInterface<InputChange> {};
+
+TEST_P(LayoutInputChanges, LaysOutOnTheNextFrameAndThenSettles) {
+    auto before = Placed();
+    GetParam().change(*this);
+    std::uint64_t passes = Canvas::layoutPasses();
+    driver.Step();
+    EXPECT_GT(Canvas::layoutPasses(), passes) << "laid out on the next frame";
+    // A pass that moved something runs again (a fitter under a group needs two).
+    driver.Step(2);
+    std::uint64_t settled = Canvas::layoutPasses();
+    driver.Step();
+    EXPECT_EQ(Canvas::layoutPasses(), settled) << "and then no more";
+    if (GetParam().moves) EXPECT_NE(Placed(), before) << "the change should move something";
+    else EXPECT_EQ(Placed(), before);
+    auto laidOut = Placed();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(Placed(), laidOut) << "the frames left nothing for a pass to do";
+}
+
+LayoutElement* ElementOf(RectTransform* rt) { return rt->gameObject()->GetComponent<LayoutElement>(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, LayoutInputChanges,
+    ::testing::Values(
+        InputChange{"Padding", [](LayoutChanges& f) { f.group->padding.left = 40; }},
+        InputChange{"Spacing", [](LayoutChanges& f) { f.group->spacing = 12; }},
+        InputChange{"ChildAlignment", [](LayoutChanges& f) { f.group->childAlignment = TextAnchor::MiddleLeft; }},
+        InputChange{"ControlFlag", [](LayoutChanges& f) { f.group->childControlHeight = true; }},
+        InputChange{"PreferredSize", [](LayoutChanges& f) { ElementOf(f.a)->SetPreferredWidth(150); }},
+        InputChange{"IgnoreLayout", [](LayoutChanges& f) { ElementOf(f.b)->SetIgnoreLayout(true); }},
+        InputChange{"ElementDisabled", [](LayoutChanges& f) { ElementOf(f.a)->SetEnabled(false); }},
+        InputChange{"Text", [](LayoutChanges& f) { f.text->text = "hello, world"; }},
+        InputChange{"FontSize", [](LayoutChanges& f) { f.text->fontSize = 30; }},
+        InputChange{"Sprite", [](LayoutChanges& f) { f.image->sprite = Sprite::Create("wide", Vector2(1.0f, 0.4f)); }},
+        InputChange{"FitterMode",
+                    [](LayoutChanges& f) {
+                        auto* fitter = f.text->gameObject()->AddComponent<ContentSizeFitter>();
+                        f.driver.Step();
+                        fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+                    }},
+        InputChange{"ChildDeactivated", [](LayoutChanges& f) { f.b->gameObject()->SetActive(false); }},
+        InputChange{"ChildReparented", [](LayoutChanges& f) { f.b->SetParent(f.elsewhere, false); }},
+        InputChange{"SiblingOrder", [](LayoutChanges& f) { f.b->SetAsFirstSibling(); }},
+        InputChange{"ChildScale", [](LayoutChanges& f) { f.a->SetLocalScale({2, 1, 1}); }},
+        InputChange{"GroupRectangle", [](LayoutChanges& f) { f.row->SetSizeDelta({-200, 0}); }},
+        InputChange{"CanvasScale", [](LayoutChanges& f) { f.scaler->scaleFactor = 2; }},
+        InputChange{"PixelsPerUnit", [](LayoutChanges& f) { f.scaler->referencePixelsPerUnit = 50; }},
+        InputChange{"ScreenSize", [](LayoutChanges&) { Screen::SetResolution(Screen::width() + 100, Screen::height()); }},
+        InputChange{"ChildMovedByHand",
+                    [](LayoutChanges& f) { f.a->SetAnchoredPosition(f.a->anchoredPosition() + Vector2(30, 0)); }, false}),
+    [](const ::testing::TestParamInfo<InputChange>& info) { return std::string(info.param.name); });
+
+// A layout interface implemented outside the engine has inputs nothing can compare.
+class PlainElement : public Behaviour, public ILayoutElement {
+public:
+    float width = 80;
+    float preferredWidth() const override { return width; }
+};
+
+TEST_F(LayoutChanges, AnUnwatchedElementIsLaidOutEveryFrame) {
+    auto* plain = MakeUi<PlainElement>("plain", row, {0, 0, 10, 10});
+    driver.Step();
+    std::uint64_t passes = Canvas::layoutPasses();
+    driver.Step(2);
+    EXPECT_EQ(Canvas::layoutPasses(), passes + 2);
+    plain->width = 200;
+    driver.Step();
+    EXPECT_FLOAT_EQ(plain->GetComponent<RectTransform>()->rect().width, 200);
 }
 
 }  // namespace

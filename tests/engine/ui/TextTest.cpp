@@ -135,10 +135,16 @@ TEST_F(Texts, MeshHasAQuadPerVisibleCharacterAndKeepsEditsUntilTheNextUpdate) {
     EXPECT_FLOAT_EQ(label->textInfo().meshInfo[0].vertices[0].y, -7) << "nothing changed, the edit stays";
     label->SetHavePropertiesChanged(true);
     EXPECT_TRUE(label->havePropertiesChanged());
+    driver.Step();
+    EXPECT_FLOAT_EQ(label->textInfo().meshInfo[0].vertices[0].y, -10) << "the frame's pass rebuilt it";
+    EXPECT_FALSE(label->havePropertiesChanged());
+    label->textInfo().meshInfo[0].vertices[0].y += 3;
     label->ForceMeshUpdate();
     EXPECT_FLOAT_EQ(label->textInfo().meshInfo[0].vertices[0].y, -10);
     label->text = "changed";
     EXPECT_TRUE(label->havePropertiesChanged());
+    driver.Step();
+    EXPECT_EQ(label->textInfo().characterCount, 7) << "a new text is meshed on the next frame";
 }
 
 TEST_F(Texts, PreferredSizeIsTheWidestParagraphAndTheWrappedHeight) {

@@ -13,6 +13,7 @@
 //    (also for components added during a frame);
 //  - OnDisable / OnDestroy as the object is deactivated or destroyed; OnDestroy
 //    only if Awake ran; the destroy token is cancelled after OnDestroy.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable has not
+    std::uint64_t creationIndex_ = 0;  // orders the runtime's behaviour lists
     CancellationTokenSource* destroySource_ = nullptr;
 };
 

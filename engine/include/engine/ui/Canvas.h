@@ -11,11 +11,14 @@
 //  - WorldSpace: the rectangle is where its RectTransform puts it; pointers reach
 //    it through worldCamera, or Camera::main when none is set.
 // The engine keeps root canvases sized to the screen: when a canvas is enabled, in
-// ForceUpdateCanvases (which also rebuilds every layout, see LayoutRebuilder), once
-// per frame after LateUpdate, and before each UI raycast.
+// ForceUpdateCanvases (which also rebuilds every layout, see LayoutRebuilder), in
+// UpdateChangedCanvases once per frame after LateUpdate, and before each UI raycast.
+#include <cstdint>
+
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/WatchedLayoutInputs.h"
 
 namespace engine {
 
@@ -24,7 +27,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-class Canvas : public Behaviour {
+class Canvas : public Behaviour, public WatchedLayoutInputs {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
@@ -52,15 +55,32 @@ public:
 
     // Sizes every root canvas to the screen and rebuilds every layout now.
     static void ForceUpdateCanvases();
+    // The frame's pass (after LateUpdate): sizes the root canvases, and rebuilds
+    // the layouts only when something they read changed since its last pass (see
+    // WatchedLayoutInputs); otherwise it is ForceUpdateCanvases.
+    static void UpdateChangedCanvases();
+    // Passes that rebuilt the layouts, explicit ones included (tests, benchmarks).
+    static std::uint64_t layoutPasses();
     // Sizes this canvas's root to the screen (its scaler first).
     void UpdateRootRect();
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() final;
+    void OnDisable() final;
+
+protected:
+    // What the layout reads of a canvas besides its root rectangle (images' native sizes).
+    bool InputsChanged() override;
 
 private:
+    struct Inputs {
+        bool enabled = false;
+        float referencePixelsPerUnit = 0.0f;
+        bool operator==(const Inputs&) const = default;
+    };
+    static void UpdateCanvases(bool onlyWhenChanged);
     int renderOrder_ = 0;
+    Inputs seen_;
 };
 
 }  // namespace engine

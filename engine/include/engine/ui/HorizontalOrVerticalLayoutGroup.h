@@ -8,6 +8,8 @@
 // makes every child at least 1 flexible); with no flexible child the row is placed
 // by childAlignment. Across the axis each child fills the inner size up to its
 // preferred size (all of it when flexible) and is aligned by childAlignment.
+#include <array>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -24,10 +26,17 @@ public:
     bool reverseArrangement = false;
 
 protected:
+    bool InputsChanged() override;
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
+    struct Inputs {
+        float spacing = 0.0f;
+        std::array<bool, 7> flags{};
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs seen_;
     void GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
                        float& preferred, float& flexible) const;
 };

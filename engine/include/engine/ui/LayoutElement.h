@@ -2,12 +2,15 @@
 // Overrides the layout sizes of its object (priority 1, above images and texts).
 // A size below 0 is not set; ignoreLayout leaves the object out of its parent's
 // layout group.
+#include <array>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/WatchedLayoutInputs.h"
 
 namespace engine {
 
-class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
+class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer, public WatchedLayoutInputs {
 public:
     bool ignoreLayout() const override { return ignoreLayout_; }
     void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
@@ -26,7 +29,23 @@ public:
     int layoutPriority() const override { return layoutPriority_; }
     void SetLayoutPriority(int value) { layoutPriority_ = value; }
 
+protected:
+    void OnEnable() final { StartWatching(); }
+    void OnDisable() final { StopWatching(); }
+    bool InputsChanged() override {
+        return Keep(seen_, {enabled(), ignoreLayout_, layoutPriority_,
+                              {minWidth_, minHeight_, preferredWidth_, preferredHeight_, flexibleWidth_, flexibleHeight_}});
+    }
+
 private:
+    struct Inputs {
+        bool enabled = false;
+        bool ignoreLayout = false;
+        int layoutPriority = 0;
+        std::array<float, 6> sizes{};
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs seen_;
     bool ignoreLayout_ = false;
     float minWidth_ = -1.0f;
     float minHeight_ = -1.0f;

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/WatchedLayoutInputs.h"
 
 namespace engine {
 
@@ -20,9 +21,10 @@ struct RectOffset {
     int bottom = 0;
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
-class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {
+class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup, public WatchedLayoutInputs {
 public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -37,6 +39,9 @@ public:
     float flexibleHeight() const override { return totalFlexible_[1]; }
 
 protected:
+    void OnEnable() final { StartWatching(); }
+    void OnDisable() final { StopWatching(); }
+    bool InputsChanged() override;
     RectTransform* rectTransform() const;
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
     float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
@@ -53,6 +58,13 @@ protected:
                                           float scaleFactor = 1.0f);
 
 private:
+    struct Inputs {
+        bool enabled = false;
+        RectOffset padding;
+        TextAnchor childAlignment = TextAnchor::UpperLeft;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs seen_;
     std::vector<RectTransform*> rectChildren_;
     float totalMin_[2] = {0.0f, 0.0f};
     float totalPreferred_[2] = {0.0f, 0.0f};

@@ -4,9 +4,10 @@
 // same vertically; within an object a self controller (ContentSizeFitter) runs
 // before its group.
 //
-// There is no dirty tracking: Canvas::ForceUpdateCanvases (once per frame after
-// LateUpdate, and whenever called) rebuilds every layout under every active root
-// canvas. Its layout roots are the objects with an active controller whose parent
+// Canvas::ForceUpdateCanvases (whenever called) rebuilds every layout under every
+// active root canvas; the frame's pass after LateUpdate does the same when
+// anything a layout reads changed since its last pass (see WatchedLayoutInputs).
+// Its layout roots are the objects with an active controller whose parent
 // has no active layout group. Call ForceRebuildLayoutImmediate to see a layout
 // within the frame that changed it. Disabled groups and fitters leave their
 // children as they are.

@@ -17,6 +17,7 @@
 // anchored position, and the anchored positions of the RectTransform children
 // below it, so stretched children follow their parent's size.
 #include <array>
+#include <cstdint>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -66,6 +67,13 @@ public:
     // Anchors the rectangle to one edge of the parent, `inset` from it, `size` long.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
+    void SetLocalPosition(const Vector3& position) override;
+    void SetLocalScale(const Vector3& scale) override;
+
+    // Counts every change to any RectTransform's rectangle, local position or
+    // local scale (what a layout reads or places), for the layout's dirty check.
+    static std::uint64_t changeVersion() { return changeVersion_; }
+
 private:
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;
@@ -76,6 +84,7 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+    static inline std::uint64_t changeVersion_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/WatchedLayoutInputs.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ struct TextGenerator {
     int characterCount() const { return static_cast<int>(characters.size()); }
 };
 
-class Text : public Graphic, public ILayoutElement {
+class Text : public Graphic, public ILayoutElement, public WatchedLayoutInputs {
 public:
     std::string text;
     int fontSize = 14;
@@ -49,8 +50,23 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
 
+protected:
+    void OnEnable() final { StartWatching(); }
+    void OnDisable() final { StopWatching(); }
+    bool InputsChanged() override;
+
 private:
+    struct Inputs {
+        bool enabled = false;
+        int fontSize = 0;
+        float lineSpacing = 0.0f;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+        bool operator==(const Inputs&) const = default;
+    };
     void Refresh() const;
+    Inputs seen_;
+    std::string seenText_;
     mutable TextLayoutSettings settings_;
     mutable std::string laidOut_;
     mutable bool valid_ = false;
