@@ -20,6 +20,9 @@
 //  - CustomDispose releases the run once; a second call does nothing.
 //  - Work that outlives a scene (pouring, returning home, the stirrer's exit)
 //    stops quietly when its views are gone or its token is cancelled.
+//  - The exit cancels the run's token, so nothing of the stage still under way
+//    (the stirrer coming in, an ingredient pouring) acts after it: a skip while
+//    the mixer comes in leaves no stirring hint or mixing loop to the next stage.
 #include <memory>
 #include <vector>
 
