@@ -17,6 +17,12 @@ namespace {
 
 // Closer than this (pixels) the hand's places are one place.
 constexpr float kSamePlace = 20.0f;
+// A hand that moves less than this (pixels) in a frame stands still.
+constexpr float kStill = 0.5f;
+// A hand that went away from its start and stood still this long (seconds) has
+// ended its drag; one that stood at its start this long has tapped.
+constexpr float kDragRest = 0.25f;
+constexpr float kTapSeen = 1.5f;
 
 std::string Named(const std::string& picture) { return picture.empty() ? "nothing drawn" : picture; }
 
@@ -77,30 +83,42 @@ void GameWatcher::Observe() {
     WatchHintHand();
 }
 
-// One showing of the hand, from fading in to fading out, is one line said when it
-// is over with the time it appeared: what it tapped, or what it took where.
+// One showing of the hand, from fading in to fading out, is one line, said once
+// its first gesture has been seen: a path back to its start (round and back), a
+// move that came to rest away from it (a drag), a hand that stood at one place a
+// while (a tap), or whatever it did before it faded. A hand that goes on looping
+// says nothing more until it has faded.
 void GameWatcher::WatchHintHand() {
     Hints::Views::HintView* hand = Eyes::ShownHintHand();
     auto point = hand ? Eyes::ScreenPoint(*hand) : std::nullopt;
-    if (point && !hint_) {
-        hint_ = HintShowing{engine::Time::unscaledTime, *point, *point, 0.0f, Eyes::PictureAt(*point, hand)};
-    }
-    if (point && hint_) {
-        hint_->end = *point;
-        hint_->reach = std::max(hint_->reach, (*point - hint_->start).magnitude());
+    if (!point) {
+        if (hint_ && !hint_->said) SayHint(*hint_);
+        hint_.reset();
         return;
     }
-    if (!hint_) return;
-    const HintShowing shown = *hint_;
-    hint_.reset();
-    std::string line;
+    const float now = engine::Time::unscaledTime;
+    if (!hint_) hint_ = HintShowing{*point, *point, 0.0f, now, Eyes::PictureAt(*point, hand), false};
+    HintShowing& shown = *hint_;
+    if ((*point - shown.end).magnitude() > kStill) shown.stillSince = now;
+    shown.end = *point;
+    shown.reach = std::max(shown.reach, (*point - shown.start).magnitude());
+    if (shown.said) return;
+    const bool away = shown.reach >= kSamePlace;
+    const bool back = away && (shown.end - shown.start).magnitude() < kSamePlace;
+    const float still = now - shown.stillSince;
+    if (back || (away && still >= kDragRest) || (!away && still >= kTapSeen)) SayHint(shown);
+}
+
+// What the hand has shown so far: what it tapped, or what it took where.
+void GameWatcher::SayHint(HintShowing& shown) {
+    shown.said = true;
     if (shown.reach < kSamePlace)
-        line = "the hint hand taps " + Named(shown.startPicture);
+        transcript_.Say("the hint hand taps " + Named(shown.startPicture));
     else if ((shown.end - shown.start).magnitude() < kSamePlace)
-        line = "the hint hand moves " + Named(shown.startPicture) + " round and back";
+        transcript_.Say("the hint hand moves " + Named(shown.startPicture) + " round and back");
     else
-        line = "the hint hand drags " + Named(shown.startPicture) + " to " + Named(Eyes::PictureAt(shown.end, nullptr));
-    transcript_.SayAt(shown.appeared, line);
+        transcript_.Say("the hint hand drags " + Named(shown.startPicture) + " to " +
+                        Named(Eyes::PictureAt(shown.end, nullptr)));
 }
 
 }  // namespace runner

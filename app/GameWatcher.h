@@ -37,11 +37,13 @@ private:
 
     // The hint hand from its appearance on, in screen points.
     struct HintShowing {
-        float appeared = 0.0f;
         engine::Vector2 start, end;
-        float reach = 0.0f;  // the farthest it went from the start
+        float reach = 0.0f;       // the farthest it went from the start
+        float stillSince = 0.0f;  // when it last moved
         std::string startPicture;
+        bool said = false;        // its line has been said
     };
+    void SayHint(HintShowing& shown);
 
     Transcript& transcript_;
     std::string stage_;

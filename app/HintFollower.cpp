@@ -1,11 +1,14 @@
 #include "HintFollower.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Eyes.h"
 #include "engine/async/FrameWaits.h"
 #include "engine/core/Time.h"
 #include "engine/input/SimulatedInput.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "hints/Runtime/Views/HintView.h"
 
 namespace runner {
@@ -20,6 +23,7 @@ constexpr float kSamePlace = 20.0f;
 // No showing of the hand lasts longer; past it the child stops watching.
 constexpr float kLongestShowing = 10.0f;
 constexpr int kSameShowingsBeforeOwnWay = 3;
+constexpr int kFruitlessBeforeOwnWay = 3;
 
 Task<> Frames(int frames, CancellationToken token) { return DelayFrame(frames, PlayerLoopTiming::Update, token); }
 
@@ -54,8 +58,34 @@ Task<bool> HintFollower::FollowAsync(float patience, CancellationToken token) {
         Forget();
         co_return false;
     }
+    // What the last gesture did shows by now: a poured ingredient is gone from
+    // the table, its sound has played.
+    if (acted_) {
+        const bool changed = See() != acted_->sight || Eyes::HeardSince(acted_->frame);
+        fruitlessInARow_ = changed ? 0 : fruitlessInARow_ + 1;
+        if (fruitlessInARow_ >= kFruitlessBeforeOwnWay) {
+            transcript_.Say("doing what the hint hand showed changed nothing three times; child plays on its own");
+            Forget();
+            co_return false;
+        }
+    }
+    acted_ = Act{See(), Time::frameCount};
     co_await DoAsync(*gesture, token);
     co_return true;
+}
+
+HintFollower::Sight HintFollower::See() {
+    Sight sight{Eyes::ShownStage(), 1469598103934665603ull};
+    const auto& hands = Eyes::Shown<Hints::Views::HintView>();
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+        for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) {
+            const bool holdsHand = std::any_of(hands.begin(), hands.end(), [root](const auto* hand) {
+                return hand->transform()->root() == root->transform();
+            });
+            if (!holdsHand) sight.look = (sight.look ^ Eyes::LookOf(*root->transform())) * 1099511628211ull;
+        }
+    }
+    return sight;
 }
 
 Task<std::optional<HintFollower::Gesture>> HintFollower::WatchAsync(float patience, CancellationToken token) {

@@ -76,10 +76,10 @@ void Transcript::CloseFade(const std::string& clip) {
     fades_.erase(found);
     // The first step already moved the volume: the fade began a frame earlier.
     const float seconds = fade.lastTime - fade.started + Application::DefaultStep;
-    char text[48];
-    std::snprintf(text, sizeof text, " to %.3g over %.2g s", static_cast<double>(fade.volume),
-                  static_cast<double>(seconds));
-    SayAt(fade.started, "fade " + clip + text);
+    char text[64];
+    std::snprintf(text, sizeof text, " to %.3g over %.2g s, from %.3f", static_cast<double>(fade.volume),
+                  static_cast<double>(seconds), static_cast<double>(fade.started));
+    Say("fade " + clip + text);
 }
 
 void Transcript::CloseFadesBefore(int frame) {

@@ -1,9 +1,9 @@
 #pragma once
 // The runner's readable account of a run: every line carries the game time.
 // It listens to the engine's log, the audio log and scene loads, and counts the
-// errors that make the run fail. A sound's line carries the time it started; a
-// volume change that runs over several frames (a fade) is one line, said once it
-// is over, with the time it began.
+// errors that make the run fail. Lines come in time order: each is stamped with
+// the time it is said. A volume change that runs over several frames (a fade)
+// is one line, said once it is over, with the time it began in its text.
 #include <cstddef>
 #include <cstdio>
 #include <map>
@@ -24,8 +24,6 @@ public:
 
     // A line of the story (what the child did, what the game answered).
     void Say(const std::string& line);
-    // A line about something that began at `time` and is said once it is over.
-    void SayAt(float time, const std::string& line);
     // Called by the runner after every frame: closes the fades that did not move
     // in it and notes the device's new vibrations.
     void EndFrame();
@@ -43,6 +41,8 @@ private:
         float volume = 0.0f;
     };
 
+    // A sound's line, stamped with the time the audio log gives it (the frame's).
+    void SayAt(float time, const std::string& line);
     void OnLog(const engine::LogEntry& entry);
     void OnSound(const engine::AudioEvent& event);
     void CloseFade(const std::string& clip);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -64,6 +66,22 @@ protected:
         if (from == std::string::npos || to == std::string::npos) return {};
         return transcript_.substr(from, to - from);
     }
+    // The first line stamped earlier than the line before it, or none.
+    std::optional<std::string> FirstOutOfTimeOrder() const {
+        double last = -1.0;
+        std::string previous;
+        for (std::size_t at = 0; at < transcript_.size();) {
+            const std::size_t end = std::min(transcript_.find('\n', at), transcript_.size());
+            const std::string line = transcript_.substr(at, end - at);
+            at = end + 1;
+            if (line.empty() || line[0] != '[') continue;
+            const double time = std::stod(line.substr(1));
+            if (time < last) return previous + "\n" + line;
+            last = time;
+            previous = line;
+        }
+        return std::nullopt;
+    }
     // The game time printed before the first line that contains `text`, or -1.
     double TimeOf(const std::string& text) const {
         const std::size_t at = transcript_.find(text);
@@ -108,6 +126,7 @@ TEST_F(GameRun, TheTranscriptSaysWhenThingsHappen) {
     EXPECT_GT(TimeOf("fade PanHissingLiquid to 0"), TimeOf("sauce stage started"));
     EXPECT_TRUE(Said("the device vibrates for 0.2 s"));
     EXPECT_GT(TimeOf("the device vibrates"), TimeOf("child bites the pizza"));
+    EXPECT_EQ(FirstOutOfTimeOrder(), std::nullopt);
 }
 
 TEST_F(GameRun, EveryPizzaInMenuOrderUsesEachEndPanelButton) {
@@ -224,6 +243,7 @@ TEST_P(MoodRun, TheChildPlaysThePizzaToItsEndInItsMood) {
     RunResult result = Run(options);
     EXPECT_TRUE(result.ok) << transcript_;
     EXPECT_EQ(MissingInOrder(game.inOrder), std::nullopt) << transcript_;
+    EXPECT_EQ(FirstOutOfTimeOrder(), std::nullopt) << "lines are said in time order";
     for (const std::string& stage : game.followedToTheEnd) {
         const std::string within = Within(stage);
         EXPECT_NE(within.find(kFollowed), std::string::npos) << stage << "\n" << transcript_;

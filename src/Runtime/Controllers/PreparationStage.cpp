@@ -271,6 +271,9 @@ void PreparationStage::SkipStage() {
 }
 
 engine::Task<> PreparationStage::OnCompleteAsync(engine::CancellationToken token) {
+    // What the run still has under way ends here: a mixer still coming in after
+    // a skip would otherwise register its hint and start its loop in the next stage.
+    if (!_cts.IsDisposed()) _cts.Cancel();
     _pizzaHintServiceProxy->RemoveAllHintAction();
     _pizzaHintServiceProxy->DisableHint();
     _skipButtonView->Value->interactable = false;

@@ -23,6 +23,9 @@
 //  - Each counted ingredient drag is ended once: a focus change ends it, and the
 //    real release that follows while the ingredient is still marked InDrag (the
 //    next frame) is ignored rather than counted a second time.
+//  - The exit cancels the run's token, so nothing of the stage still under way
+//    (the stirrer coming in, an ingredient pouring) acts after it: a skip while
+//    the mixer comes in leaves no stirring hint or mixing loop to the next stage.
 #include <memory>
 #include <vector>
 

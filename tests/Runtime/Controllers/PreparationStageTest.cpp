@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Controllers/PreparationStageScene.h"
+#include "Runtime/Controllers/WaffleStageBasePreparation.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -409,6 +410,33 @@ TEST_F(PreparationStageTest, AGameLeftMidDragDoesNotLeakIntoTheNextGame) {
     EXPECT_EQ(scene.Stage().ObjectsInDragCount(), 0);
     scene.PourIngredient(0);
     EXPECT_FALSE(scene.Ingredient(0).gameObject()->activeSelf()) << "the next game's first drag pours";
+}
+
+TEST(PreparationStageSkipTest, ASkipWhileTheMixerComesInLeavesNothingOfItToTheNextStage) {
+    engine::testing::FrameDriver driver;
+    engine::testing::TouchDriver fingers{driver};
+    PreparationStageScene scene{fingers, Configs::PizzaKind::Arctic,
+                                {Configs::PizzaPreparationStages::PreparingStage,
+                                 Configs::PizzaPreparationStages::BasePreparationStage}};
+    scene.ChooseFlavourWhenAsked();
+    for (int i = 0; i < static_cast<int>(scene.Stage().IngredientViews().size()); ++i)
+        if (scene.Ingredient(i).gameObject()->activeSelf()) scene.PourIngredient(i);
+    ASSERT_TRUE(scene.Stirrer()._collider2D->enabled()) << "the mixer is coming in";
+    ASSERT_TRUE(scene.HintFacade().RegisteredKeys().empty()) << "and has not yet shown how to stir";
+
+    const std::size_t atSkip = engine::AudioLog::Events().size();
+    scene.TapSkip(0);
+    driver.RunFor(3.0f);
+
+    auto& waffle = scene.StageAs<WaffleStageBasePreparation>(Configs::PizzaPreparationStages::BasePreparationStage);
+    ASSERT_TRUE(waffle.WaffleStageView()) << "the waffle stage began";
+    EXPECT_THAT(scene.HintFacade().RegisteredKeys(),
+                ElementsAre(waffle.WaffleStageView()->WaffleIronSpoonView->gameObject()->name))
+        << "the hint shows the spoon, not the mixer that left";
+    const auto& events = engine::AudioLog::Events();
+    for (std::size_t i = atSkip; i < events.size(); ++i)
+        EXPECT_FALSE(events[i].kind == engine::AudioEventKind::Play && events[i].clip.rfind("DoughMixing_", 0) == 0)
+            << "the mixing loop started after the skip: " << events[i].clip;
 }
 
 }  // namespace
