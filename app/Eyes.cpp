@@ -232,7 +232,7 @@ Hints::Views::HintView* ShownHintHand() {
     return nullptr;
 }
 
-std::string ShownStage() {
+std::string_view ShownStage() {
     using namespace PizzaGame::Views;
     if (!Shown<FinalStage::ViewFinalStage>().empty()) return "final stage";
     if (!Shown<MuzzleStage::MuzzleStageView>().empty()) return "face stage";

@@ -99,7 +99,7 @@ T* FirstShown() {
 Hints::Views::HintView* ShownHintHand();
 // The stage whose views are shown, by kind ("preparation stage", "dough stage",
 // "cutting stage", "sauce stage", "face stage", "final stage"), or empty.
-std::string ShownStage();
+std::string_view ShownStage();
 // What is drawn topmost at a screen point: the name of the last shown UI image
 // whose rectangle holds it, else of the front sprite whose bounds hold it (not
 // counting what lies under `except`'s object); empty when nothing is.

@@ -37,7 +37,7 @@ void GameWatcher::StopListening() {
 
 // Each gameplay scene has its own game model: listen to the one of the scene loaded.
 void GameWatcher::ListenToGameModel() {
-    auto* scope = engine::Object::FindObjectOfType<PizzaGame::Controllers::StartupLifetimeScope>();
+    auto* scope = Eyes::FirstShown<PizzaGame::Controllers::StartupLifetimeScope>();
     if (scope == scope_.get()) return;
     StopListening();
     scope_ = engine::Ref<engine::Object>(scope);
@@ -73,10 +73,10 @@ void GameWatcher::ListenToButtons() {
 
 void GameWatcher::Observe() {
     ListenToGameModel();
-    std::string stage = Eyes::ShownStage();
+    const std::string_view stage = Eyes::ShownStage();
     if (stage != stage_) {
         if (!stage_.empty() && !stageReported_) transcript_.Say(stage_ + " left");
-        if (!stage.empty()) transcript_.Say(stage + " started");
+        if (!stage.empty()) transcript_.Say(std::string(stage) + " started");
         stage_ = stage;
         stageReported_ = false;
     }

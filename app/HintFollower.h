@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Transcript.h"
@@ -48,7 +49,7 @@ private:
     // What the child sees of the game apart from the hand: the stage on show and
     // the pictures drawn.
     struct Sight {
-        std::string stage;
+        std::string_view stage;  // a name the eyes keep
         std::uint64_t look = 0;
         bool operator==(const Sight&) const = default;
     };

@@ -202,9 +202,9 @@ void SimulatedChild::StartGame() {
 }
 
 bool SimulatedChild::NoteStage() {
-    std::string stage = Eyes::ShownStage();
+    const std::string_view stage = Eyes::ShownStage();
     if (stage.empty() || stage == lastStage_) return false;
-    lastStage_ = std::move(stage);
+    lastStage_ = stage;
     ++stagesSeen_;
     return true;
 }
