@@ -53,7 +53,8 @@ void SceneRuntime::Reset() {
     }
     objects_.clear();
     behaviours_.clear();
-    startedBehaviours_.clear();
+    updating_.clear();
+    lateUpdating_.clear();
     behavioursRemoved_ = false;
     startQueue_.clear();
     destroyQueue_.clear();
@@ -373,23 +374,36 @@ void SceneRuntime::RunStarts() {
 }
 
 void SceneRuntime::RunUpdates() {
-    UpdateStarted([](Behaviour& b) { b.Update(); });
+    UpdateStarted(updating_, [](Behaviour& b) {
+        b.Update();
+        return b.ownUpdate_;
+    });
 }
 
 void SceneRuntime::RunLateUpdates() {
-    UpdateStarted([](Behaviour& b) { b.LateUpdate(); });
+    UpdateStarted(lateUpdating_, [](Behaviour& b) {
+        b.LateUpdate();
+        return b.ownLateUpdate_;
+    });
     CompactBehaviours();
 }
 
-// Calls `f` on every started, live behaviour in creation order. Behaviours added
-// during the pass are left for the next one.
+// Calls `step` on every live behaviour of the list in creation order; one that
+// ran the empty default (step returns false) is dropped from the list. Behaviours
+// added during the pass are left for the next one.
 template <class F>
-void SceneRuntime::UpdateStarted(F&& f) {
+void SceneRuntime::UpdateStarted(std::vector<Behaviour*>& list, F&& step) {
     iteratingBehaviours_ = true;
-    const std::size_t count = startedBehaviours_.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = startedBehaviours_[i];
-        if (b && b->live_) f(*b);
+        Behaviour* b = list[i];
+        if (!b || !b->live_) continue;
+        const bool own = step(*b);
+        // Destroyed by its own step: RemoveBehaviour has nulled the entry already.
+        if (!own && list[i] == b) {
+            list[i] = nullptr;
+            behavioursRemoved_ = true;
+        }
     }
     iteratingBehaviours_ = false;
 }
@@ -398,7 +412,8 @@ void SceneRuntime::CompactBehaviours() {
     if (!behavioursRemoved_) return;
     behavioursRemoved_ = false;
     std::erase(behaviours_, nullptr);
-    std::erase(startedBehaviours_, nullptr);
+    std::erase(updating_, nullptr);
+    std::erase(lateUpdating_, nullptr);
 }
 
 // Nulls rather than erases: a pass over the lists may be under way.
@@ -406,15 +421,18 @@ void SceneRuntime::RemoveBehaviour(Behaviour& b) {
     behavioursRemoved_ = true;
     std::replace(behaviours_.begin(), behaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
     if (b.started_)
-        std::replace(startedBehaviours_.begin(), startedBehaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
+        for (auto* list : {&updating_, &lateUpdating_})
+            std::replace(list->begin(), list->end(), &b, static_cast<Behaviour*>(nullptr));
 }
 
 // In creation order, as the Update passes have always run.
 void SceneRuntime::AddStarted(Behaviour& b) {
     CompactBehaviours();  // the search needs a list without holes
-    auto at = std::upper_bound(startedBehaviours_.begin(), startedBehaviours_.end(), b.creationIndex_,
-                               [](std::uint64_t index, const Behaviour* other) { return index < other->creationIndex_; });
-    startedBehaviours_.insert(at, &b);
+    for (auto* list : {&updating_, &lateUpdating_}) {
+        auto at = std::upper_bound(list->begin(), list->end(), b.creationIndex_,
+                                   [](std::uint64_t index, const Behaviour* other) { return index < other->creationIndex_; });
+        list->insert(at, &b);
+    }
 }
 
 void SceneRuntime::ProcessDestroys() {

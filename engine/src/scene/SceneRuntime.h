@@ -98,7 +98,7 @@ private:
     void CompactBehaviours();
     void RemoveBehaviour(Behaviour& b);
     void AddStarted(Behaviour& b);
-    template <class F> void UpdateStarted(F&& f);
+    template <class F> void UpdateStarted(std::vector<Behaviour*>& list, F&& step);
     template <class F> void BroadcastLive(F&& f);
 
     // The slot of the component's concrete type (GameObject::As); kept across resets.
@@ -107,9 +107,11 @@ private:
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::type_index, int> typeSlots_;
     std::vector<Behaviour*> behaviours_;  // creation order; null for removed
-    // The started ones, creation order, null for removed: what Update and
-    // LateUpdate visit (a behaviour starts only in RunStarts, never during them).
-    std::vector<Behaviour*> startedBehaviours_;
+    // The started ones that Update (LateUpdate) visits, creation order, null for
+    // removed (a behaviour starts only in RunStarts, never during them). One
+    // whose step turns out to be the empty default leaves its list.
+    std::vector<Behaviour*> updating_;
+    std::vector<Behaviour*> lateUpdating_;
     std::uint64_t nextCreationIndex_ = 0;
     bool behavioursRemoved_ = false;
     std::vector<std::shared_ptr<ObjectLife>> startQueue_;

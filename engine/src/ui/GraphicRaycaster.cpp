@@ -13,13 +13,20 @@ namespace engine {
 namespace {
 
 // The canvas's graphics in draw order: depth first, object before its children,
-// leaving out subtrees that belong to a nested canvas.
-void CollectGraphics(GameObject& go, bool isCanvasObject, std::vector<Graphic*>& out) {
-    if (!go.activeInHierarchy()) return;
+// leaving out inactive objects and subtrees that belong to a nested canvas. The
+// walk starts at the active canvas object, so each object below it only has to
+// be active itself.
+void CollectGraphics(const GameObject& go, bool isCanvasObject, std::vector<Graphic*>& out) {
     if (!isCanvasObject)
-        if (Canvas* nested = go.GetComponent<Canvas>(); nested && nested->enabled()) return;
-    for (Graphic* graphic : go.GetComponents<Graphic>()) out.push_back(graphic);
-    for (Transform* child : go.transform()->children()) CollectGraphics(*child->gameObject(), false, out);
+        for (const auto& component : go.components())
+            if (const auto* nested = GameObject::As<Canvas>(*component); nested && nested->enabled()) return;
+    for (const auto& component : go.components())
+        if (auto* graphic = GameObject::As<Graphic>(*component)) out.push_back(graphic);
+    const Transform* transform = go.transform();
+    for (int i = 0; i < transform->childCount(); ++i) {
+        const GameObject* child = transform->GetChild(i)->gameObject();
+        if (child->activeSelf()) CollectGraphics(*child, false, out);
+    }
 }
 
 }  // namespace
@@ -57,7 +64,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Ray ray = RectTransformUtility::ScreenPointToRay(camera, point);
     Vector3 viewForward = camera ? camera->transform()->forward() : Vector3::forward;
 
-    std::vector<Graphic*> graphics;
+    std::vector<Graphic*>& graphics = graphics_;
+    graphics.clear();
     CollectGraphics(*gameObject(), true, graphics);
     int sortingOrder = canvas->effectiveSortingOrder();
     for (std::size_t depth = 0; depth < graphics.size(); ++depth) {

@@ -74,6 +74,37 @@ TEST_F(Lifecycle, ABehaviourStartedLaterStillUpdatesInCreationOrderAndOneDestroy
     EXPECT_THAT(log, ::testing::Contains("early.LateUpdate"));
 }
 
+// Only LateUpdate of its own: the runtime stops calling its empty Update.
+class LateOnly : public MonoBehaviour {
+public:
+    CallLog* log = nullptr;
+    void LateUpdate() override { log->push_back(gameObject()->name + ".LateUpdate"); }
+};
+
+TEST_F(Lifecycle, ABehaviourWithoutAStepOfItsOwnKeepsTheOthersInOrderAndCanStillBeDestroyed) {
+    Make("first");
+    GameObject* lateOnly = GameObject::Create("lateOnly");
+    lateOnly->AddComponent<LateOnly>()->log = &log;
+    GameObject* plain = GameObject::Create("plain");
+    plain->AddComponent<MonoBehaviour>();
+    Make("last");
+    for (int frame = 0; frame < 3; ++frame) driver.Step();
+    log.clear();
+    driver.Step();
+    EXPECT_THAT(log, ElementsAre("first.Update", "last.Update", "first.LateUpdate", "lateOnly.LateUpdate",
+                                 "last.LateUpdate"));
+
+    Object::DestroyImmediate(plain);
+    Object::DestroyImmediate(lateOnly);
+    Make("after");
+    log.clear();
+    driver.Step();
+    log.clear();
+    driver.Step();
+    EXPECT_THAT(log, ElementsAre("first.Update", "last.Update", "after.Update", "first.LateUpdate", "last.LateUpdate",
+                                 "after.LateUpdate"));
+}
+
 TEST_F(Lifecycle, DestroyedHandleReadsAsNullOnlyAfterTheEndOfTheFrame) {
     Recorder* r = Make("victim");
     Ref<GameObject> handle(r->gameObject());

@@ -65,8 +65,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults do nothing and say so: the runtime stops calling them.
+    virtual void Update() { ownUpdate_ = false; }
+    virtual void LateUpdate() { ownLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -79,6 +80,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable has not
+    bool ownUpdate_ = true;
+    bool ownLateUpdate_ = true;
     std::uint64_t creationIndex_ = 0;  // orders the runtime's behaviour lists
     CancellationTokenSource* destroySource_ = nullptr;
 };

@@ -8,11 +8,14 @@
 // contains the pointer, not turned away from the camera, in front of it, and
 // whose canvas groups block raycasts. Depth is the draw order: a graphic later in
 // the hierarchy (depth first) is drawn over earlier ones and sorts first.
+#include <vector>
+
 #include "engine/input/BaseRaycaster.h"
 
 namespace engine {
 
 class Canvas;
+class Graphic;
 
 class GraphicRaycaster : public BaseRaycaster {
 public:
@@ -23,6 +26,9 @@ public:
     // Overlay canvases: their sorting order, then render order; others INT_MIN.
     int sortOrderPriority() const override;
     int renderOrderPriority() const override;
+
+private:
+    std::vector<Graphic*> graphics_;  // kept between raycasts for its capacity
 };
 
 }  // namespace engine
