@@ -140,6 +140,79 @@ TEST_F(PreparingStageStirrerTest, AFingerThatBeginsAfterTheFirstLiftedStirsOnAsT
     EXPECT_EQ(DraggedObjects(), 0);
 }
 
+TEST_F(PreparingStageStirrerTest, WhenTheFirstFingerLiftsWithoutStirringTheOneDraggingOnIsFollowed) {
+    fingers.Press(0, ScreenOf({0, 0, 0}));
+    fingers.Press(1, ScreenOf({0, -1.0f, 0}));
+    driver.Step();
+    fingers.MoveInSteps(1, ScreenOf({-0.5f, -1.0f, 0}), 5);
+    fingers.Release(0);
+    driver.Step();
+    fingers.MoveInSteps(1, ScreenOf({-1.2f, -1.0f, 0}), 5);
+    driver.Step(30);
+    EXPECT_NEAR(stirrer->transform()->position().x, -1.2f, 0.01f);
+    EXPECT_GT(stirrer->MixValue(), 0.0f);
+    EXPECT_EQ(DraggedObjects(), 1) << "the hint facade hears the stirring";
+
+    fingers.Release(1);
+    driver.Step();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(DraggedObjects(), 0);
+}
+
+TEST_F(PreparingStageStirrerTest, ALastFingerThatLiftsWithoutMovingEndsTheStirring) {
+    fingers.Press(0, ScreenOf({0, 0, 0}));
+    fingers.Press(1, ScreenOf({0, -1.0f, 0}));
+    driver.Step();
+    fingers.MoveInSteps(0, ScreenOf({0.5f, 0, 0}), 5);
+    fingers.Release(0);
+    driver.Step();
+    fingers.Release(1);
+    driver.Step();
+    EXPECT_FALSE(stirrer->IsFollowing()) << "a lifted finger keeps no stirrer";
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(DraggedObjects(), 0);
+    EXPECT_FALSE(stirrer->DragStateDeterminator().InMove);
+}
+
+TEST_F(PreparingStageStirrerTest, AfterStopDragTheFingerStillOnItNeitherMovesNorStirsIt) {
+    fingers.Press(0, ScreenOf({0, 0, 0}));
+    driver.Step();
+    fingers.MoveInSteps(0, ScreenOf({0.5f, 0, 0}), 5);
+    driver.Step(30);
+    stirrer->StopDrag();
+    const float mixed = stirrer->MixValue();
+    const float x = stirrer->transform()->position().x;
+    fingers.MoveInSteps(0, ScreenOf({-1.0f, 0, 0}), 5);
+    driver.Step(30);
+    EXPECT_FALSE(stirrer->IsFollowing());
+    EXPECT_FLOAT_EQ(stirrer->transform()->position().x, x);
+    EXPECT_FLOAT_EQ(stirrer->MixValue(), mixed);
+}
+
+// A finger that pushes the stirrer against its bound while it appears, then lifts,
+// leaves it to the next finger.
+TEST_F(PreparingStageStirrerTest, AfterAFingerPushedItToItsBoundWhileItAppearedTheNextFingerTakesIt) {
+    engine::CancellationTokenSource cts;
+    stirrer->PlayAppearAnimationAsync({}, cts.Token()).Forget();
+    fingers.Press(1, ScreenOf({0, 0, 0}));
+    driver.Step();
+    fingers.MoveInSteps(1, ScreenOf({6.0f, 0, 0}), 10);
+    fingers.Release(1);
+    driver.Step(60);
+    EXPECT_NEAR(stirrer->transform()->position().x, Bound, 0.01f);
+    EXPECT_FALSE(stirrer->IsFollowing());
+
+    fingers.Press(0, ScreenOf({Bound, 0, 0}));
+    driver.Step();
+    fingers.MoveInSteps(0, ScreenOf({0.0f, 0, 0}), 10);
+    driver.Step(60);
+    EXPECT_NEAR(stirrer->transform()->position().x, 0.0f, 0.01f);
+    fingers.Release(0);
+    driver.Step();
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(DraggedObjects(), 0);
+}
+
 struct Reach {
     const char* name;
     float fingerX;  // world
