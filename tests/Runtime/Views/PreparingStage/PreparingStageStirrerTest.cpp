@@ -123,15 +123,27 @@ TEST_F(PreparingStageStirrerTest, ASecondFingerWaitsForTheFirstAndThenCarriesOnW
     EXPECT_FALSE(stirrer->IsFollowing());
 }
 
-TEST_F(PreparingStageStirrerTest, AFingerThatBeginsAfterTheFirstLiftedStirsOnAsTheSameDrag) {
+// Two fingers on the stirrer; before the first lifts, one of them drags.
+struct Handover {
+    const char* name;
+    int dragsFirst;  // the finger that drags before the first one lifts
+};
+
+class PreparingStageStirrerHandoverTest : public PreparingStageStirrerTest,
+                                          public ::testing::WithParamInterface<Handover> {};
+
+TEST_P(PreparingStageStirrerHandoverTest, TheFingerLeftOnItStirsOnAsTheSameDragAndIsFollowed) {
     fingers.Press(0, ScreenOf({0, 0, 0}));
     fingers.Press(1, ScreenOf({0, -1.0f, 0}));
     driver.Step();
-    fingers.MoveInSteps(0, ScreenOf({0.5f, 0, 0}), 5);
+    fingers.MoveInSteps(GetParam().dragsFirst, ScreenOf({0.5f, GetParam().dragsFirst == 0 ? 0.0f : -1.0f, 0}), 5);
     fingers.Release(0);
     driver.Step();
-    fingers.MoveInSteps(1, ScreenOf({1.0f, -1.0f, 0}), 5);
-    EXPECT_GT(stirrer->MixValue(), Multiplier * 0.5f);
+    const float before = stirrer->MixValue();
+    fingers.MoveInSteps(1, ScreenOf({1.2f, -1.0f, 0}), 5);
+    driver.Step(30);
+    EXPECT_GT(stirrer->MixValue(), before);
+    EXPECT_NEAR(stirrer->transform()->position().x, 1.2f, 0.01f) << "the stirrer follows the finger left on it";
     EXPECT_EQ(DraggedObjects(), 1) << "the hint facade hears one drag";
 
     fingers.Release(1);
@@ -140,24 +152,9 @@ TEST_F(PreparingStageStirrerTest, AFingerThatBeginsAfterTheFirstLiftedStirsOnAsT
     EXPECT_EQ(DraggedObjects(), 0);
 }
 
-TEST_F(PreparingStageStirrerTest, WhenTheFirstFingerLiftsWithoutStirringTheOneDraggingOnIsFollowed) {
-    fingers.Press(0, ScreenOf({0, 0, 0}));
-    fingers.Press(1, ScreenOf({0, -1.0f, 0}));
-    driver.Step();
-    fingers.MoveInSteps(1, ScreenOf({-0.5f, -1.0f, 0}), 5);
-    fingers.Release(0);
-    driver.Step();
-    fingers.MoveInSteps(1, ScreenOf({-1.2f, -1.0f, 0}), 5);
-    driver.Step(30);
-    EXPECT_NEAR(stirrer->transform()->position().x, -1.2f, 0.01f);
-    EXPECT_GT(stirrer->MixValue(), 0.0f);
-    EXPECT_EQ(DraggedObjects(), 1) << "the hint facade hears the stirring";
-
-    fingers.Release(1);
-    driver.Step();
-    EXPECT_EQ(ends, 1);
-    EXPECT_EQ(DraggedObjects(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Fingers, PreparingStageStirrerHandoverTest,
+                         ::testing::Values(Handover{"FirstStirred", 0}, Handover{"FirstNeverStirred", 1}),
+                         [](const ::testing::TestParamInfo<Handover>& info) { return std::string(info.param.name); });
 
 TEST_F(PreparingStageStirrerTest, ALastFingerThatLiftsWithoutMovingEndsTheStirring) {
     fingers.Press(0, ScreenOf({0, 0, 0}));
