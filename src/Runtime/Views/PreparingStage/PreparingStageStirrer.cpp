@@ -32,10 +32,15 @@ void PreparingStageStirrer::OnPointerUp(engine::PointerEventData& eventData) {
     auto found = std::find_if(_touches.begin(), _touches.end(),
                               [&eventData](const PointerData& touch) { return touch.get() == &eventData; });
     if (found != _touches.end()) _touches.erase(found);
+    // A finger that never dragged gets no drag end: when it was the last one, the stirring ends here.
+    if (_touches.empty() && !eventData.dragging && _eventData) EndStirring();
 }
 
 void PreparingStageStirrer::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (!IsFirstTouch(eventData)) return;
+    if (IsFirstTouch(eventData)) Follow(eventData);
+}
+
+void PreparingStageStirrer::Follow(engine::PointerEventData& eventData) {
     _eventData = eventData.shared_from_this();
     if (_dragStartReported) return;
     _dragStartReported = true;
@@ -44,14 +49,18 @@ void PreparingStageStirrer::OnBeginDrag(engine::PointerEventData& eventData) {
 
 void PreparingStageStirrer::OnDrag(engine::PointerEventData& eventData) {
     if (!IsFirstTouch(eventData) || !_collider2D->enabled()) return;
-    // The finger that took over from a lifted first finger is followed from now on.
-    if (_eventData && _eventData.get() != &eventData) _eventData = eventData.shared_from_this();
+    // The finger that took over from a lifted first finger is followed from now on,
+    // also when the lifted one never dragged.
+    if (_eventData.get() != &eventData) Follow(eventData);
     _mixValue = engine::Mathf::Clamp01(_mixValue + _mixMultiplier * std::fabs(eventData.delta.x * 0.01f));
     MixValueChanged.Invoke(_mixValue);
 }
 
 void PreparingStageStirrer::OnEndDrag(engine::PointerEventData&) {
-    if (!_touches.empty()) return;
+    if (_touches.empty()) EndStirring();
+}
+
+void PreparingStageStirrer::EndStirring() {
     _eventData.reset();
     EndDrag.Invoke();
     if (_dragStartReported) {

@@ -8,8 +8,9 @@
 // first one stirs: its drag events add progress, and it is the finger followed.
 // A second finger's drag does nothing while the first is down; when the first
 // lifts, the second (now first) carries on without a new drag start, and the
-// stirrer follows it from its next drag event. The end of the drag (EndDrag) is
-// reported when the last finger has left the stirrer.
+// stirrer follows it from its next drag event (also when the first never dragged).
+// The end of the drag (EndDrag) is reported when the last finger has left the
+// stirrer, also when that finger itself never dragged.
 //
 // Progress: each drag event of the first finger adds
 // _mixMultiplier × |Δx × 0.01|, Δx the finger's horizontal screen movement in
@@ -87,8 +88,11 @@ public:
     // Disables the collider, runs `action` when the stirrer has additional sounds,
     // then moves the stirrer up to world y 10 over 1 s.
     engine::Task<> HideAsync(std::function<void()> action, engine::CancellationToken token);
-    // Stops following the finger (the stage ends).
-    void StopDrag() { _eventData.reset(); }
+    // Stops following the finger (the stage ends); the fingers on it stir no more.
+    void StopDrag() {
+        _eventData.reset();
+        _touches.clear();
+    }
 
     Utils::DragStateDeterminant& DragStateDeterminator() { return _dragStateDeterminant; }
 
@@ -115,6 +119,10 @@ public:
 
 private:
     bool IsFirstTouch(const engine::PointerEventData& eventData) const;
+    // Follows `eventData`; the hint facade hears the first start of a stirring.
+    void Follow(engine::PointerEventData& eventData);
+    // The last finger has left: stops following and reports the end of the stirring.
+    void EndStirring();
 
     Utils::DragStateDeterminant _dragStateDeterminant;
     float _mixValue = 0.0f;

@@ -123,20 +123,90 @@ TEST_F(PreparingStageStirrerTest, ASecondFingerWaitsForTheFirstAndThenCarriesOnW
     EXPECT_FALSE(stirrer->IsFollowing());
 }
 
-TEST_F(PreparingStageStirrerTest, AFingerThatBeginsAfterTheFirstLiftedStirsOnAsTheSameDrag) {
+// Two fingers on the stirrer; before the first lifts, one of them drags.
+struct Handover {
+    const char* name;
+    int dragsFirst;  // the finger that drags before the first one lifts
+};
+
+class PreparingStageStirrerHandoverTest : public PreparingStageStirrerTest,
+                                          public ::testing::WithParamInterface<Handover> {};
+
+TEST_P(PreparingStageStirrerHandoverTest, TheFingerLeftOnItStirsOnAsTheSameDragAndIsFollowed) {
+    fingers.Press(0, ScreenOf({0, 0, 0}));
+    fingers.Press(1, ScreenOf({0, -1.0f, 0}));
+    driver.Step();
+    fingers.MoveInSteps(GetParam().dragsFirst, ScreenOf({0.5f, GetParam().dragsFirst == 0 ? 0.0f : -1.0f, 0}), 5);
+    fingers.Release(0);
+    driver.Step();
+    const float before = stirrer->MixValue();
+    fingers.MoveInSteps(1, ScreenOf({1.2f, -1.0f, 0}), 5);
+    driver.Step(30);
+    EXPECT_GT(stirrer->MixValue(), before);
+    EXPECT_NEAR(stirrer->transform()->position().x, 1.2f, 0.01f) << "the stirrer follows the finger left on it";
+    EXPECT_EQ(DraggedObjects(), 1) << "the hint facade hears one drag";
+
+    fingers.Release(1);
+    driver.Step();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(DraggedObjects(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fingers, PreparingStageStirrerHandoverTest,
+                         ::testing::Values(Handover{"FirstStirred", 0}, Handover{"FirstNeverStirred", 1}),
+                         [](const ::testing::TestParamInfo<Handover>& info) { return std::string(info.param.name); });
+
+TEST_F(PreparingStageStirrerTest, ALastFingerThatLiftsWithoutMovingEndsTheStirring) {
     fingers.Press(0, ScreenOf({0, 0, 0}));
     fingers.Press(1, ScreenOf({0, -1.0f, 0}));
     driver.Step();
     fingers.MoveInSteps(0, ScreenOf({0.5f, 0, 0}), 5);
     fingers.Release(0);
     driver.Step();
-    fingers.MoveInSteps(1, ScreenOf({1.0f, -1.0f, 0}), 5);
-    EXPECT_GT(stirrer->MixValue(), Multiplier * 0.5f);
-    EXPECT_EQ(DraggedObjects(), 1) << "the hint facade hears one drag";
-
     fingers.Release(1);
     driver.Step();
+    EXPECT_FALSE(stirrer->IsFollowing()) << "a lifted finger keeps no stirrer";
     EXPECT_EQ(ends, 1);
+    EXPECT_EQ(DraggedObjects(), 0);
+    EXPECT_FALSE(stirrer->DragStateDeterminator().InMove);
+}
+
+TEST_F(PreparingStageStirrerTest, AfterStopDragTheFingerStillOnItNeitherMovesNorStirsIt) {
+    fingers.Press(0, ScreenOf({0, 0, 0}));
+    driver.Step();
+    fingers.MoveInSteps(0, ScreenOf({0.5f, 0, 0}), 5);
+    driver.Step(30);
+    stirrer->StopDrag();
+    const float mixed = stirrer->MixValue();
+    const float x = stirrer->transform()->position().x;
+    fingers.MoveInSteps(0, ScreenOf({-1.0f, 0, 0}), 5);
+    driver.Step(30);
+    EXPECT_FALSE(stirrer->IsFollowing());
+    EXPECT_FLOAT_EQ(stirrer->transform()->position().x, x);
+    EXPECT_FLOAT_EQ(stirrer->MixValue(), mixed);
+}
+
+// A finger that pushes the stirrer against its bound while it appears, then lifts,
+// leaves it to the next finger.
+TEST_F(PreparingStageStirrerTest, AfterAFingerPushedItToItsBoundWhileItAppearedTheNextFingerTakesIt) {
+    engine::CancellationTokenSource cts;
+    stirrer->PlayAppearAnimationAsync({}, cts.Token()).Forget();
+    fingers.Press(1, ScreenOf({0, 0, 0}));
+    driver.Step();
+    fingers.MoveInSteps(1, ScreenOf({6.0f, 0, 0}), 10);
+    fingers.Release(1);
+    driver.Step(60);
+    EXPECT_NEAR(stirrer->transform()->position().x, Bound, 0.01f);
+    EXPECT_FALSE(stirrer->IsFollowing());
+
+    fingers.Press(0, ScreenOf({Bound, 0, 0}));
+    driver.Step();
+    fingers.MoveInSteps(0, ScreenOf({0.0f, 0, 0}), 10);
+    driver.Step(60);
+    EXPECT_NEAR(stirrer->transform()->position().x, 0.0f, 0.01f);
+    fingers.Release(0);
+    driver.Step();
+    EXPECT_EQ(ends, 2);
     EXPECT_EQ(DraggedObjects(), 0);
 }
 
