@@ -578,10 +578,14 @@ Task<bool> SimulatedChild::StirAsync(Ref<Component> stirrer, CancellationToken t
     if (!start || !across) co_return false;
     const Vector2 left(across->x + across->width * 0.15f, start->y);
     const Vector2 right(across->x + across->width * 0.85f, start->y);
-    const bool taken = co_await TakeAsync(stirrer, *start, (right - *start).normalized() * 30.0f, token);
+    // It tries the stirrer towards the side with more room: one pushed to the end
+    // of its way cannot follow any further that way.
+    const Vector2 roomier = std::abs(right.x - start->x) >= std::abs(left.x - start->x) ? right : left;
+    const Vector2 nudge = (roomier - *start).normalized() * 30.0f;
+    const bool taken = co_await TakeAsync(stirrer, *start, nudge, token);
     if (!taken) co_return false;
     transcript_.Say("child stirs the dough");
-    const Vector2 at = *start + (right - *start).normalized() * 30.0f;
+    const Vector2 at = *start + nudge;
     co_await MoveFingerAsync(at, left, 8, token);
     LooksDone mixed(Ref<Component>(const_cast<PreparingStageBowl*>(bowl)), "Dough", 2, 12);
     co_await RubAsync(stirrer, left, right, 12, 24, mixed, token);
