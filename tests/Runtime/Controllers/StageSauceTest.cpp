@@ -437,6 +437,99 @@ TEST_F(StageSauceTest, ASecondGameOfThePizzaPlaysAgainAndStartsFromTheLastCheese
     EXPECT_TRUE(Played(Clips(), "SauceAnyAction_")) << "index 0 differs from the last game's last index";
 }
 
+// Two fingers on each tool in turn: the hints hear one drag start and one end
+// however the fingers hand the tool over, the tool follows the finger still on it,
+// and the stage plays on to its exit.
+struct Handover {
+    const char* name;
+    int firstLift;  // the finger that lifts first: 0 took the tool first, 1 second
+};
+
+class StageSauceTwoFingersTest : public StageSauceTest, public ::testing::WithParamInterface<Handover> {
+protected:
+    int Dragged() const { return scene.HintState().DraggingObjectCount(); }
+    int Kept() const { return 1 - GetParam().firstLift; }
+
+    engine::Vector2 at[2];  // where the fingers rest on the tool
+
+    // Finger 0 drags the tool by its grip, then finger 1 as well; then the first
+    // of them lifts.
+    void TakeWithTwoFingersAndLiftOne(const engine::Collider2D& grip) {
+        fingers.Press(0, SauceStageScene::Screen(grip));
+        driver.Step();
+        at[0] = SauceStageScene::Screen(grip) + engine::Vector2(20.0f, 0.0f);
+        fingers.MoveInSteps(0, at[0], 5);
+        driver.Step(20);
+        fingers.Press(1, SauceStageScene::Screen(grip));
+        driver.Step();
+        at[1] = SauceStageScene::Screen(grip) + engine::Vector2(-20.0f, 0.0f);
+        fingers.MoveInSteps(1, at[1], 5);
+        driver.Step(20);
+        ASSERT_EQ(Dragged(), 1) << "one tool in drag";
+        fingers.Release(GetParam().firstLift);
+        driver.Step();
+        ASSERT_EQ(Dragged(), 1) << "a finger is still on it";
+    }
+    void LiftTheOther() {
+        fingers.Release(Kept());
+        driver.Step();
+        EXPECT_EQ(Dragged(), 0);
+    }
+};
+
+TEST_P(StageSauceTwoFingersTest, EachToolIsDraggedOnceFollowsTheFingerLeftOnItAndTheStagePlaysOn) {
+    scene.Load();
+    scene.PlaceAll();
+    auto& stirrer = scene.Stirrer();
+    TakeWithTwoFingersAndLiftOne(*stirrer.Grip());
+    const Vector3 centre = stirrer._centerPoint->position();
+    fingers.MoveInSteps(Kept(), SauceStageScene::Screen(centre + Vector3(-2.0f * stirrer._circleRadius, 0, 0)), 5);
+    driver.Step(60);
+    EXPECT_NEAR(stirrer.transform()->position().x, centre.x - stirrer._circleRadius, 0.05f);
+    EXPECT_NEAR(stirrer.transform()->position().y, centre.y, 0.05f);
+    LiftTheOther();
+    EXPECT_FALSE(stirrer.IsFollowing());
+    scene.StirFullAndRelease();
+    ASSERT_TRUE(scene.RunUntilSpoonPhase());
+
+    auto& spoon = scene.Spoon();
+    int released = 0;
+    spoon.SpoonActionComplete.Add([&](bool) { ++released; });
+    TakeWithTwoFingersAndLiftOne(*spoon.Grip());
+    EXPECT_EQ(released, 0);
+    // The finger left on the spoon carries it from where it holds it: no jump.
+    const Vector3 before = spoon.transform()->position();
+    fingers.MoveInSteps(Kept(), at[Kept()] + engine::Vector2(0.0f, 100.0f), 5);
+    driver.Step(60);
+    EXPECT_NEAR(spoon.transform()->position().x, before.x, 0.05f);
+    EXPECT_NEAR(spoon.transform()->position().y, before.y + 1.0f, 0.05f);
+    LiftTheOther();
+    EXPECT_EQ(released, 1);
+    EXPECT_TRUE(scene.ButtonsInteractable()) << "the spoon is down";
+    while (!scene.Pizza().IsFilled() && released < 8) scene.SpoonTrips(1);
+    ASSERT_TRUE(scene.RunUntilCheesePhase());
+
+    auto& grater = scene.Grater();
+    TakeWithTwoFingersAndLiftOne(*grater.Grip());
+    fingers.MoveInSteps(Kept(), SauceStageScene::Screen(scene.PizzaCentre()), 5);
+    driver.Step(60);
+    EXPECT_NEAR(grater.transform()->position().x, scene.PizzaCentre().x, 0.05f);
+    EXPECT_NEAR(grater.transform()->position().y, scene.PizzaCentre().y, 0.05f);
+    LiftTheOther();
+    EXPECT_FALSE(grater.IsFollowing());
+
+    ASSERT_TRUE(scene.GrateUntil([&] { return grater.CheeseValue() >= 1.0f; }, scene.PizzaCentre()));
+    fingers.Release(0);
+    ASSERT_TRUE(RunUntilExited());
+    EXPECT_EQ(scene.Reports(), 1);
+    EXPECT_EQ(Dragged(), 0);
+}
+
+const Handover Handovers[] = {{"FirstFingerLiftsFirst", 0}, {"SecondFingerLiftsFirst", 1}};
+
+INSTANTIATE_TEST_SUITE_P(Handovers, StageSauceTwoFingersTest, ::testing::ValuesIn(Handovers),
+                         [](const ::testing::TestParamInfo<Handover>& info) { return info.param.name; });
+
 // The three spoons differ only in their sounds.
 struct SpoonSounds {
     const char* name;

@@ -23,6 +23,7 @@ void BaseStirrer::Inject(engine::IObjectResolver& resolver) {
 }
 
 void BaseStirrer::OnBeginDrag(engine::PointerEventData& eventData) {
+    if (!_fingers.Begin(eventData)) return;
     _hintServiceProxy->ItemDragStart();
     _eventData = eventData.shared_from_this();
 }
@@ -35,7 +36,11 @@ void BaseStirrer::OnDrag(engine::PointerEventData& eventData) {
     MixValueChanged.Invoke(_mixValue);
 }
 
-void BaseStirrer::OnEndDrag(engine::PointerEventData&) {
+void BaseStirrer::OnEndDrag(engine::PointerEventData& eventData) {
+    if (!_fingers.End(eventData)) {
+        if (_eventData) _eventData = _fingers.First();
+        return;
+    }
     _hintServiceProxy->ItemDragComplete();
     DragMixComplete.Invoke(_mixValue);
     _eventData.reset();

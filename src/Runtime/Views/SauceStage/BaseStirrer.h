@@ -10,6 +10,11 @@
 // accepted drag event, also when the value did not change; DragMixComplete at
 // every drag end with the value then.
 //
+// Several fingers: the drag starts with the first finger and ends when the last
+// lifts (one start and one end for the hints); the stirrer follows the earliest
+// finger still on it. After a hide it follows none, and the last lift still ends
+// the drag.
+//
 // Follow, each frame while a finger is held: the target is the point of the
 // circle (_centerPoint, _circleRadius) in the finger's direction from the
 // centre (the centre itself when the finger is on it); the stirrer moves by
@@ -27,6 +32,7 @@
 #include "Runtime/HInt/ProxyPizzaHintService.h"
 #include "Runtime/Utils/DragStateDeterminant.h"
 #include "Runtime/Views/MainCameraHolder.h"
+#include "Runtime/Views/SauceStage/ToolFingers.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Event.h"
 #include "engine/async/Task.h"
@@ -112,6 +118,7 @@ private:
     Utils::DragStateDeterminant _dragStateDeterminator;
     engine::Sequence _sequence;
     engine::Vector3 _startStripperLocalPosition;
+    ToolFingers _fingers;
     std::shared_ptr<engine::PointerEventData> _eventData;
     float _moveValue = 0.0f;
     float _mixValue = 0.0f;

@@ -20,7 +20,7 @@ void SauceCheeseGrater::Inject(engine::IObjectResolver& resolver) {
 }
 
 void SauceCheeseGrater::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (!_isEnabled) return;
+    if (!_isEnabled || !_fingers.Begin(eventData)) return;
     _hintServiceProxy->ItemDragStart();
     _dragReported = true;
     _eventData = eventData.shared_from_this();
@@ -31,7 +31,11 @@ void SauceCheeseGrater::ReportDragEnd() {
     _dragReported = false;
 }
 
-void SauceCheeseGrater::OnEndDrag(engine::PointerEventData&) {
+void SauceCheeseGrater::OnEndDrag(engine::PointerEventData& eventData) {
+    if (!_fingers.End(eventData)) {
+        if (_eventData) _eventData = _fingers.First();
+        return;
+    }
     if (!_isEnabled) {
         ReportDragEnd();
         return;
@@ -114,6 +118,7 @@ engine::Task<> SauceCheeseGrater::HideAsync(engine::CancellationToken token, flo
         SetGraterAnimationParams(false);
     }
     _eventData.reset();
+    _fingers.Clear();
     SetCollidersEnabled(false);
     engine::Tweener move = engine::DOMoveY(transform(), _hudeYPosition, duration);
     _currentTween = move;

@@ -14,6 +14,9 @@
 // hears one drag end for each drag start it heard: a hide under a held finger
 // ends the drag there (the grater may be gone before the finger lifts), and the
 // end of a drag the grater was disabled in does nothing else.
+//
+// Several fingers: the drag begins with the first finger and ends when the last
+// lifts; the grater follows the earliest finger still on it.
 #include <memory>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "Runtime/HInt/ProxyPizzaHintService.h"
 #include "Runtime/Utils/DragStateDeterminant.h"
 #include "Runtime/Views/MainCameraHolder.h"
+#include "Runtime/Views/SauceStage/ToolFingers.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Event.h"
 #include "engine/async/Task.h"
@@ -101,6 +105,7 @@ private:
     engine::Ref<Configs::VisualPizzaConfig> _visualConfig;
     std::shared_ptr<HInt::ProxyPizzaHintService> _hintServiceProxy;
     engine::Tween _currentTween;
+    ToolFingers _fingers;
     std::shared_ptr<engine::PointerEventData> _eventData;
     engine::Ref<engine::Collider2D> _pizzaCollider;
     float _mixValue = 0.0f;

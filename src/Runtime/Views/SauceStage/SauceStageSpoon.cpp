@@ -30,13 +30,22 @@ void SauceStageSpoon::OnDisable() {
 }
 
 void SauceStageSpoon::OnBeginDrag(engine::PointerEventData& eventData) {
-    _offset = Utils::FingerFollow::GrabOffset(*_mainCamera->Value(), eventData.position, transform()->position());
+    if (!_fingers.Begin(eventData)) return;
+    Follow(eventData);
     _hintServiceProxy->ItemDragStart();
-    _eventData = eventData.shared_from_this();
     SpoonDraggedStateChanged.Invoke(false);
 }
 
-void SauceStageSpoon::OnEndDrag(engine::PointerEventData&) {
+void SauceStageSpoon::Follow(engine::PointerEventData& finger) {
+    _offset = Utils::FingerFollow::GrabOffset(*_mainCamera->Value(), finger.position, transform()->position());
+    _eventData = finger.shared_from_this();
+}
+
+void SauceStageSpoon::OnEndDrag(engine::PointerEventData& eventData) {
+    if (!_fingers.End(eventData)) {
+        if (_eventData && !_fingers.Empty()) Follow(*_fingers.First());
+        return;
+    }
     _hintServiceProxy->ItemDragComplete();
     SpoonDraggedStateChanged.Invoke(true);
     SpoonActionComplete.Invoke(_isComplete);

@@ -12,6 +12,11 @@
 //
 // Each release reports SpoonDraggedStateChanged(true) and SpoonActionComplete with
 // whether the pizza has reported PizzaFilled (from then on always true).
+//
+// Several fingers: the drag begins with the first finger and is released when the
+// last lifts; the spoon follows the earliest finger still on it, taking that
+// finger's grab offset when it takes over. After a hide it follows none, and the
+// last lift still releases it.
 #include <memory>
 
 #include "Runtime/Configs/VisualPizzaConfig.h"
@@ -22,6 +27,7 @@
 #include "Runtime/Views/MainCameraHolder.h"
 #include "Runtime/Views/SauceStage/SauceStageBowl.h"
 #include "Runtime/Views/SauceStage/SauceStagePizza.h"
+#include "Runtime/Views/SauceStage/ToolFingers.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Event.h"
 #include "engine/async/Task.h"
@@ -99,6 +105,8 @@ protected:
 
 private:
     void SetFilled(bool filled);
+    // Follows `finger`, keeping where it holds the spoon.
+    void Follow(engine::PointerEventData& finger);
 
     engine::Ref<MainCameraHolder> _mainCamera;
     engine::Ref<Configs::VisualPizzaConfig> _visualConfig;
@@ -107,6 +115,7 @@ private:
     engine::Ref<SauceStagePizza> _pizza;
     bool _isSpoonFilled = false;
     engine::Vector2 _offset;
+    ToolFingers _fingers;
     std::shared_ptr<engine::PointerEventData> _eventData;
     bool _isComplete = false;
     engine::Tween _appearTween;
