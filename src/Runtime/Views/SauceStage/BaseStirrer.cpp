@@ -23,7 +23,8 @@ void BaseStirrer::Inject(engine::IObjectResolver& resolver) {
 }
 
 void BaseStirrer::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (!_fingers.Begin(eventData)) return;
+    // Not handed its services yet (it is still coming in): it cannot be taken.
+    if (!_hintServiceProxy || !_fingers.Begin(eventData)) return;
     _hintServiceProxy->ItemDragStart();
     _eventData = eventData.shared_from_this();
 }

@@ -20,7 +20,8 @@ void SauceCheeseGrater::Inject(engine::IObjectResolver& resolver) {
 }
 
 void SauceCheeseGrater::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (!_isEnabled || !_fingers.Begin(eventData)) return;
+    // Not handed its services yet (it is still coming in): it cannot be taken.
+    if (!_isEnabled || !_hintServiceProxy || !_fingers.Begin(eventData)) return;
     _hintServiceProxy->ItemDragStart();
     _dragReported = true;
     _eventData = eventData.shared_from_this();

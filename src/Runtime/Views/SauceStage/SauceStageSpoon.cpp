@@ -30,7 +30,8 @@ void SauceStageSpoon::OnDisable() {
 }
 
 void SauceStageSpoon::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (!_fingers.Begin(eventData)) return;
+    // Not handed its services yet (it is still coming in): it cannot be taken.
+    if (!_hintServiceProxy || !_fingers.Begin(eventData)) return;
     Follow(eventData);
     _hintServiceProxy->ItemDragStart();
     SpoonDraggedStateChanged.Invoke(false);

@@ -11,11 +11,14 @@
 #include "Runtime/Views/SauceStage/BaseSauceStageWarmer.h"
 #include "Runtime/Views/SauceStage/EnabledIngredient.h"
 #include "Runtime/Views/SauceStage/PizzaBoard.h"
+#include "Runtime/Views/SauceStage/SauceCheeseGrater.h"
 #include "Runtime/Views/SauceStage/SauceStageBowl.h"
 #include "Runtime/Views/SauceStage/SauceStagePizza.h"
+#include "Runtime/Views/SauceStage/SauceStageSpoon.h"
 #include "Runtime/Views/SauceStage/SauceStageView.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Exceptions.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -291,6 +294,27 @@ TEST_F(SauceSceneViewsTest, TheIceCreamViewScalesItsBowlOverItsScaleDuration) {
     driver.Step(1);
     EXPECT_TRUE(scaling.IsCompleted());
     EXPECT_TRUE(engine::testing::Near(view->BowlView()->transform()->localScale(), {2, 2, 1}));
+}
+
+}  // namespace
+}  // namespace PizzaGame::Views::SauceStage
+
+namespace PizzaGame::Views::SauceStage {
+namespace {
+
+// A tool is handed the stage's services once it has come in; a finger that
+// drags it on its way in is ignored instead of reaching services it lacks.
+TEST(SauceToolsOnTheirWayIn, AToolDraggedBeforeItIsHandedItsServicesIgnoresTheDrag) {
+    engine::testing::FrameDriver driver;
+    auto* spoon = engine::GameObject::Create("spoon")->AddComponent<SauceStageSpoon>();
+    auto* grater = engine::GameObject::Create("grater")->AddComponent<SauceCheeseGrater>();
+    auto finger = std::make_shared<engine::PointerEventData>();
+    spoon->OnBeginDrag(*finger);
+    spoon->OnEndDrag(*finger);
+    grater->EnableGrater();
+    grater->OnBeginDrag(*finger);
+    grater->OnEndDrag(*finger);
+    driver.Step();
 }
 
 }  // namespace
