@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Eyes.h"
-#include "engine/async/FrameWaits.h"
+#include "Touches.h"
 #include "engine/core/Time.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +15,8 @@ namespace runner {
 
 using namespace engine;
 
+using Touches::Frames;
+
 namespace {
 
 constexpr int kFinger = 0;
@@ -24,8 +26,6 @@ constexpr float kSamePlace = 20.0f;
 constexpr float kLongestShowing = 10.0f;
 constexpr int kSameShowingsBeforeOwnWay = 3;
 constexpr int kFruitlessBeforeOwnWay = 3;
-
-Task<> Frames(int frames, CancellationToken token) { return DelayFrame(frames, PlayerLoopTiming::Update, token); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/async/FrameWaits.h"
+#include "Touches.h"
 #include "engine/core/Time.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/render/Screen.h"
@@ -11,12 +11,12 @@ namespace runner {
 
 using namespace engine;
 
+using Touches::Frames;
+
 namespace {
 
 // The child's finger is 0; the monkey keeps to its own.
 constexpr int kFirstFinger = 1, kSecondFinger = 2;
-
-Task<> Frames(int frames, CancellationToken token) { co_await DelayFrame(frames, PlayerLoopTiming::Update, token); }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "ParentVisit.h"
 
 #include <charconv>
-#include <stdexcept>
 #include <string>
 
 #include "Eyes.h"
@@ -14,7 +13,6 @@
 #include "Runtime/Menu/LoadingScreen.h"
 #include "Runtime/Menu/MenuPizzaIconView.h"
 #include "Runtime/Menu/ParentZoneView.h"
-#include "engine/async/FrameWaits.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
@@ -32,50 +30,13 @@ using PizzaGame::ParentalZone::LanguageChanger;
 using PizzaGame::PrivacyPolicy::PrivacyPolicyAlert;
 
 using namespace Touches;
+using Eyes::FirstShown;
 
-namespace Touches {
-
-constexpr int kFinger = 1;
-
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
-
-Button* FindButton(const Component& root, const std::string& name) {
-    for (Button* button : root.GetComponentsInChildren<Button>())
-        if (button->gameObject()->name == name) return button;
-    return nullptr;
-}
-
-Task<> Frames(int frames, CancellationToken token) { co_await DelayFrame(frames, PlayerLoopTiming::Update, token); }
-
-Task<> WaitFor(std::function<bool()> condition, float seconds, std::string what, CancellationToken token) {
-    const float until = Time::unscaledTime + seconds;
-    while (!condition()) {
-        if (Time::unscaledTime > until) Fail("waited " + std::to_string(static_cast<int>(seconds)) + " s for " + what);
-        co_await Frames(1, token);
-    }
-}
-
-Task<> Press(Button* button, const std::string& what, CancellationToken token) {
-    if (!Eyes::CanPress(button)) Fail("cannot press " + what);
-    const Vector2 point = *Eyes::ScreenPoint(*button);
-    SimulatedInput::PressTouch(kFinger, point);
-    co_await Frames(3, token);
-    SimulatedInput::ReleaseTouch(kFinger);
-    co_await Frames(2, token);
-}
-
-}  // namespace Touches
 
 namespace {
 
 // Long enough for any screen of the area to slide in or out.
 constexpr int kSettleFrames = 40;
-
-template <class T>
-T* FirstShown() {
-    auto shown = Eyes::Shown<T>();
-    return shown.empty() ? nullptr : shown.front();
-}
 
 bool MenuShown() {
     for (auto* screen : Eyes::Shown<PizzaGame::Menu::LoadingScreen>())

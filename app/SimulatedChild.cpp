@@ -7,6 +7,7 @@
 
 #include "Eyes.h"
 #include "RatePopupsChild.h"
+#include "Touches.h"
 #include "Runtime/Menu/LoadingScreen.h"
 #include "Runtime/Menu/MenuPizzaIconView.h"
 #include "Runtime/Menu/SceneNames.h"
@@ -55,7 +56,7 @@ constexpr float kPatienceSeconds = 5.0f;
 // (the hand shows after a few seconds without progress, where a stage has one).
 constexpr float kDreamySeconds = 12.0f;
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+using Touches::Fail;
 
 bool LoadingShown() {
     for (LoadingScreen* screen : Eyes::Shown<LoadingScreen>())
@@ -688,18 +689,11 @@ Task<> SimulatedChild::TapAsync(Vector2 point, CancellationToken token) {
     co_await FramesAsync(2, token);
 }
 
-// The frame wait itself, not a coroutine around it: the child waits every frame.
-Task<> SimulatedChild::FramesAsync(int frames, CancellationToken token) {
-    return DelayFrame(frames, PlayerLoopTiming::Update, token);
-}
+Task<> SimulatedChild::FramesAsync(int frames, CancellationToken token) { return Touches::Frames(frames, token); }
 
 Task<> SimulatedChild::WaitForAsync(std::function<bool()> condition, float seconds, std::string what,
                                     CancellationToken token) {
-    const float until = Time::unscaledTime + seconds;
-    while (!condition()) {
-        if (Time::unscaledTime > until) Fail("waited " + std::to_string(static_cast<int>(seconds)) + " s for " + what);
-        co_await FramesAsync(1, token);
-    }
+    return Touches::WaitFor(std::move(condition), seconds, std::move(what), token);
 }
 
 }  // namespace runner
