@@ -157,15 +157,17 @@ TEST_F(IceCreamSauceTest, SprinklesCountOverTheBowlAndTheFreezerTripCannotBeSkip
     EXPECT_EQ(scene.Reports(), 0) << "skip does nothing during the freezer";
 
     Views::SauceStage::PizzaBoard& board = *Stage().FreezerBoard();
+    engine::Transform& root = *board.PizzaRootTransform();
     Views::Background& backdrop = scene.Backdrop();
-    const engine::Vector3 rootHome = board.PizzaRootTransform()->localPosition();
+    const engine::Vector3 rootHome = root.localPosition();
     auto near = [](const engine::Vector3& a, const engine::Vector3& b) { return (a - b).magnitude() < 1e-3f; };
     bool inFreezer = false;
     bool backdropAtFreezer = false;
     scene.RunUntil(
         [&] {
-            inFreezer = inFreezer || near(board.PizzaRootTransform()->localPosition(), board._freezingPoint->position());
-            backdropAtFreezer = backdropAtFreezer || near(backdrop._targetToMove->position(), backdrop._moveToBakePostion);
+            inFreezer = inFreezer || near(root.localPosition(), board._freezingPoint->position());
+            backdropAtFreezer =
+                backdropAtFreezer || near(backdrop._targetToMove->position(), backdrop._moveToBakePostion);
             return scene.Reports() > 0;
         },
         1800, "the frozen ice cream");
@@ -174,7 +176,7 @@ TEST_F(IceCreamSauceTest, SprinklesCountOverTheBowlAndTheFreezerTripCannotBeSkip
     EXPECT_TRUE(inFreezer);
     EXPECT_TRUE(backdropAtFreezer);
     // The way back, all of it before the report.
-    EXPECT_TRUE(near(board.PizzaRootTransform()->localPosition(), rootHome)) << "out of the freezer";
+    EXPECT_TRUE(near(root.localPosition(), rootHome)) << "out of the freezer";
     EXPECT_TRUE(near(backdrop._targetToMove->position(), backdrop._tablePostion)) << "the backdrop at the table";
     EXPECT_TRUE(near(board._pizzaShovel->localPosition(), board._shovelHidePosition->position())) << "the shovel away";
     const engine::Vector3 at = scene.Bowl().transform()->position();
