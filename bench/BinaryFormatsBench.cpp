@@ -315,17 +315,30 @@ void BM_libcbor_Decode(benchmark::State& state) {
     Report(state, bytes.size());
 }
 
+// Writes the tree as a binary property list into a buffer libplist allocates,
+// and frees it; the bytes are kept when asked for.
+std::size_t ToBinary(plist_t root, std::vector<std::uint8_t>* keep = nullptr) {
+    char* bin = nullptr;
+    std::uint32_t length = 0;
+    plist_to_bin(root, &bin, &length);
+    benchmark::DoNotOptimize(bin);
+    if (keep) keep->assign(bin, bin + length);
+    plist_to_bin_free(bin);
+    return length;
+}
+
+// libplist's encoding of a tree built beforehand. Its bytes are not ours: it
+// writes every repeated object once (we: strings shorter than 256 units) and a
+// real in four bytes when nothing is lost (we: eight), so each side's rate is of
+// its own size. Skipped unless its bytes decode to the values ours decode to.
 void BM_libplist_Encode(benchmark::State& state) {
-    plist_t root = ToPlist(Corpus(static_cast<int>(state.range(0)), 2));
-    std::size_t size = 0;
-    for (auto _ : state) {
-        char* bin = nullptr;
-        std::uint32_t length = 0;
-        plist_to_bin(root, &bin, &length);
-        size = length;
-        benchmark::DoNotOptimize(bin);
-        plist_to_bin_free(bin);
-    }
+    const DynamicValue& value = Corpus(static_cast<int>(state.range(0)), 2);
+    plist_t root = ToPlist(value);
+    std::vector<std::uint8_t> bytes;
+    const std::size_t size = ToBinary(root, &bytes);
+    if (Plist::Decode(bytes) != Plist::Decode(Plist::Encode(value)))
+        state.SkipWithError("libplist's bytes decode to other values than ours");
+    for (auto _ : state) ToBinary(root);
     plist_free(root);
     state.SetLabel(kCorpusNames[state.range(0)]);
     Report(state, size);

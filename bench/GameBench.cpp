@@ -4,6 +4,7 @@
 // game to the last).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -43,15 +44,44 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
+// Frame times are wall time on the steady clock, which the C library reads
+// without a system call (about 30 ns). The main thread's CPU clock is a system
+// call (about 1.3 microseconds on the shared machine, 15 % of the median frame it
+// would measure). On a loaded machine a frame's wall time can include time other
+// programs took: the median holds, the tail moves with the load.
 using Clock = std::chrono::steady_clock;
 
-// Seconds of CPU the main thread has used: frame times on a shared machine are
-// what the game costs, not what the other programs take from it.
+// Seconds of CPU the main thread has used, read twice per run for the real-time
+// factor of the game's own work.
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+// The benchmark's own records are mapped pages of their own, never malloc's:
+// the heap figures are the game's alone, and no block of ours that malloc mapped
+// and freed raises its mapping threshold, which would put the next repetition's
+// records (megabytes) on the heap and into its figures.
+template <class T>
+struct MappedAllocator {
+    using value_type = T;
+    MappedAllocator() = default;
+    template <class U>
+    MappedAllocator(const MappedAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        void* p = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n) noexcept { munmap(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const MappedAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+template <class T>
+using Records = std::vector<T, MappedAllocator<T>>;
 
 struct FrameSample {
     double microseconds;
@@ -66,8 +96,8 @@ struct PlanRun {
     double cpuSeconds = 0.0;
     double gameSeconds = 0.0;
     int frames = 0;
-    std::vector<FrameSample> gameplayFrames;  // frame to frame (CPU time), while a pizza is played
-    std::vector<std::size_t> heapAtGameStart;  // bytes in use as each game's scene loads
+    Records<FrameSample> gameplayFrames;  // frame to frame (wall time), while a pizza is played
+    Records<std::size_t> heapAtGameStart;  // bytes in use as each game's scene loads
 };
 
 PlanRun PlayPlan(int rounds) {
@@ -76,16 +106,23 @@ PlanRun PlayPlan(int rounds) {
     engine::Application::SetDataRoot(data);
     engine::Application::Reset();
 
+    runner::RunnerOptions options;
+    options.all = true;
+    options.rounds = rounds;
+    options.maxSeconds = 1000.0f * static_cast<float>(rounds);
+
     PlanRun run;
-    run.gameplayFrames.reserve(static_cast<std::size_t>(40000 * rounds));
+    // Room for every frame the run may take, so the records never move mid-run.
+    run.gameplayFrames.reserve(static_cast<std::size_t>(options.maxSeconds / engine::Application::DefaultStep) + 1);
     run.heapAtGameStart.reserve(static_cast<std::size_t>(12 * rounds));
-    double last = ThreadSeconds();
+    Clock::time_point last = Clock::now();
     long long lastAllocations = allocations.load();
     const int frameHook = engine::FrameHooks::Add(engine::FramePhase::Render, [&] {
-        const double now = ThreadSeconds();
+        const Clock::time_point now = Clock::now();
         const long long count = allocations.load();
         if (engine::SceneManager::GetSceneByName(PizzaGame::Menu::SceneNames::PizzaGameplay).isLoaded())
-            run.gameplayFrames.push_back({(now - last) * 1e6, count - lastAllocations});
+            run.gameplayFrames.push_back(
+                {std::chrono::duration<double, std::micro>(now - last).count(), count - lastAllocations});
         last = now;
         lastAllocations = count;
     });
@@ -94,10 +131,6 @@ PlanRun PlayPlan(int rounds) {
             run.heapAtGameStart.push_back(mallinfo2().uordblks);
     });
 
-    runner::RunnerOptions options;
-    options.all = true;
-    options.rounds = rounds;
-    options.maxSeconds = 1000.0f * static_cast<float>(rounds);
     std::FILE* transcript = std::fopen("/dev/null", "w");
     const Clock::time_point started = Clock::now();
     const double startedCpu = ThreadSeconds();
@@ -117,7 +150,7 @@ PlanRun PlayPlan(int rounds) {
     return run;
 }
 
-double Quantile(std::vector<double> values, double q) {
+double Quantile(Records<double> values, double q) {
     if (values.empty()) return 0.0;
     const auto at = static_cast<std::size_t>(q * static_cast<double>(values.size() - 1));
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
@@ -131,7 +164,9 @@ void Report(benchmark::State& state, const PlanRun& run) {
     state.counters["game_s"] = run.gameSeconds;
     state.counters["realtime_x"] = run.gameSeconds / run.wallSeconds;
     state.counters["realtime_x_cpu"] = run.gameSeconds / run.cpuSeconds;
-    std::vector<double> micros, allocs;
+    Records<double> micros, allocs;
+    micros.reserve(run.gameplayFrames.size());
+    allocs.reserve(run.gameplayFrames.size());
     for (const FrameSample& f : run.gameplayFrames) {
         micros.push_back(f.microseconds);
         allocs.push_back(static_cast<double>(f.allocations));

@@ -1,11 +1,13 @@
 // The ice cream's sauce stage on the content's gameplay scene, played through the
-// screen: the mixer's running loop, the two skips, the sprinkles in the bowl and
-// the freezer.
+// screen: the mixer's running loop, the two skips and what each leaves to run,
+// the sprinkles in the bowl and the freezer's trip there and back.
 #include "Runtime/Controllers/ArcticSauceStage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Runtime/Controllers/SauceStageScene.h"
 #include "engine/audio/AudioLog.h"
@@ -109,7 +111,38 @@ TEST_F(IceCreamSauceTest, SkippedSprinklingEndsUnscaledAtTheSecondPointWithoutTh
     EXPECT_EQ(scene.Reports(), 1);
 }
 
-TEST_F(IceCreamSauceTest, SprinklesCountOverTheBowlAndTheFreezerCannotBeSkipped) {
+TEST_F(IceCreamSauceTest, AFullMixerLetGoAfterTheSkipBeginsTheSprinklingOnce) {
+    scene.Load();
+    scene.PlaceAll();
+    scene.StirUntil([this] { return scene.Stirrer().MixValue() >= 1.0f; });
+    // Held still, the mixer gives the buttons back; a second finger presses skip.
+    ASSERT_TRUE(driver.RunUntil([this] { return scene.ButtonsInteractable(); }, 60, "the mixer stands still"));
+    scene.TapSkip();
+    fingers.Release(0);
+    // A second mixing skip, should one be heard once phase 2 has begun, begins nothing either.
+    Stage().SkipStageMixingIngredientsAsync({}).Forget();
+    scene.RunUntil([this] { return SprinklingPhase(); }, 600, "the sprinkling phase");
+    driver.Step(60);
+    EXPECT_EQ(Played("TurningOffMixer"), 0) << "the skip stopped the mixer; its release switches nothing off";
+    EXPECT_EQ(SkipLogLines(), 1);
+    EXPECT_EQ(scene.Grater().CheeseValueChanged.Count(), 1u) << "the grater was wired once";
+    EXPECT_EQ(scene.HintFacade().RegisteredKeys(), std::vector<std::string>{scene.Grater().gameObject()->name});
+}
+
+TEST_F(IceCreamSauceTest, TheSprinklingSkipWhileTheFullGraterIsHeldFinishesOnceWithoutTheFreezer) {
+    ReachSprinkling();
+    scene.GrateUntil([this] { return scene.Grater().CheeseValue() >= 1.0f; }, scene.BowlCentre());
+    scene.TapSkip();
+    fingers.Release(0);
+    // The hidden grater no longer hears the lift; should its completion still arrive, it finishes nothing more.
+    Stage().CheckCheeseStateComplete(1.0f);
+    scene.RunUntil([this] { return scene.Reports() > 0; }, 300, "the report");
+    driver.RunFor(20.0f);  // longer than the freezer trip
+    EXPECT_EQ(scene.Reports(), 1);
+    EXPECT_EQ(Played("PizzaFreezing"), 0);
+}
+
+TEST_F(IceCreamSauceTest, SprinklesCountOverTheBowlAndTheFreezerTripCannotBeSkippedAndComesBackToTheTable) {
     ReachSprinkling();
     const engine::Vector3 bowl = scene.BowlCentre();
     scene.GrateUntil([this] { return scene.Grater().CheeseValue() >= 1.0f; }, bowl);
@@ -122,9 +155,34 @@ TEST_F(IceCreamSauceTest, SprinklesCountOverTheBowlAndTheFreezerCannotBeSkipped)
     scene.TapSkip();
     driver.Step();
     EXPECT_EQ(scene.Reports(), 0) << "skip does nothing during the freezer";
-    scene.RunUntil([this] { return scene.Reports() > 0; }, 1800, "the frozen ice cream");
+
+    Views::SauceStage::PizzaBoard& board = *Stage().FreezerBoard();
+    engine::Transform& root = *board.PizzaRootTransform();
+    Views::Background& backdrop = scene.Backdrop();
+    const engine::Vector3 rootHome = root.localPosition();
+    auto near = [](const engine::Vector3& a, const engine::Vector3& b) { return (a - b).magnitude() < 1e-3f; };
+    bool inFreezer = false;
+    bool backdropAtFreezer = false;
+    scene.RunUntil(
+        [&] {
+            inFreezer = inFreezer || near(root.localPosition(), board._freezingPoint->position());
+            backdropAtFreezer =
+                backdropAtFreezer || near(backdrop._targetToMove->position(), backdrop._moveToBakePostion);
+            return scene.Reports() > 0;
+        },
+        1800, "the frozen ice cream");
     EXPECT_EQ(scene.Reports(), 1);
     EXPECT_TRUE(scene.Bowl()._sauceParent->activeSelf()) << "frozen";
+    EXPECT_TRUE(inFreezer);
+    EXPECT_TRUE(backdropAtFreezer);
+    // The way back, all of it before the report.
+    EXPECT_TRUE(near(root.localPosition(), rootHome)) << "out of the freezer";
+    EXPECT_TRUE(near(backdrop._targetToMove->position(), backdrop._tablePostion)) << "the backdrop at the table";
+    EXPECT_TRUE(near(board._pizzaShovel->localPosition(), board._shovelHidePosition->position())) << "the shovel away";
+    const engine::Vector3 at = scene.Bowl().transform()->position();
+    const engine::Vector3 second = scene.View()._bowlSecondSpawnPosition->position();
+    EXPECT_NEAR(at.x, second.x, 1e-3f);
+    EXPECT_NEAR(at.y, second.y, 1e-3f);
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ struct Roll {
     int picture;
     bool armed;
     int sounds;  // action sounds: one per change of picture
+    int pictures = Content::DoughStage::RollPictures;  // the dough's, the content's four unless more are added
 };
 
 class DoughStageRollTest : public DoughStageTest, public ::testing::WithParamInterface<Roll> {};
@@ -125,6 +126,13 @@ TEST_P(DoughStageRollTest, ProgressPicksThePictureAndTheLastArmsTheCompletion) {
     const Roll& roll = GetParam();
     Content::Gameplay::VisualConfig().RollMultiplier = roll.multiplier;
     ReachRolling();
+    Views::DoughStage::PizzaShapeView& dough = scene.ShapeView();
+    while (dough.RollStagesCount() < roll.pictures) {
+        engine::GameObject* picture = engine::GameObject::Create("RollPicture", dough.transform());
+        picture->SetActive(false);
+        dough._rollStages.emplace_back(picture);
+        dough._borderSizes.push_back(dough._borderSizes.back());
+    }
     scene.Pin().transform()->SetPosition({0.0f, 0.0f, 0.0f});  // on the dough
     engine::AudioLog::Clear();
     for (float pixels : roll.pixels) scene.Dough().HandleRollingPinDrag(Move(pixels));
@@ -140,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Roll{"OneHundredPixelsUp", 0.1f, {100.0f}, 0.1f, 0, false, 0},
                       Roll{"OneHundredPixelsDown", 0.1f, {-100.0f}, 0.1f, 0, false, 0},
                       Roll{"HalfGoesToTheEvenPicture", 1.0f, {-50.0f}, 0.5f, 2, false, 1},
+                      // Six pictures: halfway is 2.5, between pictures 2 and 3; the even one, not the one above.
+                      Roll{"AnExactHalfGoesToTheEvenPictureNotUp", 1.0f, {50.0f}, 0.5f, 2, false, 1, 6},
                       Roll{"JustUnderTheLast", 1.0f, {83.0f}, 0.83f, 2, false, 1},
                       Roll{"TheLastArms", 1.0f, {84.0f}, 0.84f, 3, true, 1},
                       Roll{"EveryPictureOnItsWay", 1.0f, {20.0f, 20.0f, 30.0f, 30.0f}, 1.0f, 3, true, 3},

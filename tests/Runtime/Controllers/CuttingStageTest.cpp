@@ -204,6 +204,7 @@ TEST_F(CuttingStageTest, ADoubleCutIngredientTurnsAfterItsFirstSeriesAndTheSecon
     driver.RunUntil([&] { return halves == 1; }, 120, "the turn");
     EXPECT_TRUE(pepper.InSecondSeries());
     EXPECT_EQ(pepper.StageIndex(), 0);
+    EXPECT_TRUE(scene.Knife().CanBeDragged) << "the knife can be taken again while the pepper still turns";
     scene.RunUntilCutEnded(pepper);
     EXPECT_NEAR(pepper.transform()->eulerAngles().z, 270.0f, 0.5f);
     scene.TapLine(pepper);

@@ -118,6 +118,7 @@ public:
         return dynamic_cast<T&>(*Content::StageCatalog::Find(kind, kind_));
     }
     Models::GameModel& Model() const { return *container_->Resolve<Models::GameModel>(); }
+    Views::Background& Backdrop() const { return *container_->Resolve<Models::GameBackgroundModel>()->BackgroundView; }
     HInt::ProxyPizzaHintService& HintFacade() const { return *container_->Resolve<HInt::ProxyPizzaHintService>(); }
     HInt::HintModel& HintState() const { return *HintFacade().Model(); }
     bool HintPlaying() const { return container_->Resolve<Hints::ISingleActionHintsService>()->IsPlaying(); }

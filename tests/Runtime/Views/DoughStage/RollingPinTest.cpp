@@ -1,9 +1,12 @@
 // The rolling pin on the frame loop, driven by fingers: it follows only in y and
-// within its bounds, stretches its roller, eases on after the lift, takes one
-// finger at a time, and keeps the hint facade's drag count balanced.
+// within its bounds, stretches its roller, rocks to each side in turn, eases on
+// after the lift, takes one finger at a time, and keeps the hint facade's drag
+// count balanced.
 #include "Runtime/Views/DoughStage/RollingPin.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,26 @@ TEST_F(RollingPinTest, FollowsTheFingerOnlyInYWithinItsBoundsAndStretchesItsRoll
     EXPECT_FLOAT_EQ(RollerHeight(), RollerSize.y) << "and at its initial height at the lower bound";
     EXPECT_FLOAT_EQ(draggedY, -800.0f) << "every move of the finger is passed on";
     EXPECT_NE(pin->transform()->rotation(), engine::Quaternion::identity) << "it rocks while it is moved";
+}
+
+TEST_F(RollingPinTest, EachWobbleRocksItToTheOtherSideFirstClockwiseWithinItsBounds) {
+    pin->_rotationSpeed = 120.0f;  // each drag event reaches the target it aims at
+    fingers.Press(0, ScreenOf({0, 0, 0}));
+    driver.Step();
+    std::vector<float> tilts;  // degrees about the view axis (counter-clockwise positive), each new one
+    for (int step = 1; step <= 12; ++step) {
+        fingers.Move(0, ScreenOf({0, 0.1f * static_cast<float>(step), 0}));
+        driver.Step();
+        float tilt = pin->transform()->eulerAngles().z;
+        if (tilt > 180.0f) tilt -= 360.0f;
+        if (tilt != 0.0f && (tilts.empty() || tilt != tilts.back())) tilts.push_back(tilt);
+    }
+    ASSERT_GE(tilts.size(), 6u);
+    for (std::size_t i = 0; i < tilts.size(); ++i) {
+        EXPECT_EQ(tilts[i] < 0.0f, i % 2 == 0) << "tilt " << i << " of " << ::testing::PrintToString(tilts);
+        EXPECT_GE(std::fabs(tilts[i]), 15.0f - 1e-3f);
+        EXPECT_LE(std::fabs(tilts[i]), 25.0f + 1e-3f);
+    }
 }
 
 TEST_F(RollingPinTest, AfterTheLiftItEasesToTheLastFingerHeightAndThenReportsRestOnce) {
