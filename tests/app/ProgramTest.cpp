@@ -186,6 +186,12 @@ TEST_F(Program, ADataFolderIsUsedByOneGameAtATime) {
     TempFolder data;
     const std::map<std::string, std::string> folder{{"PIZZA_DATA_DIR", data.path().string()}};
     const Process first = Start({{"--all", "--realtime"}, folder});
+    struct KillOnFailure {  // a real-time game would play on for a quarter of an hour
+        pid_t pid;
+        ~KillOnFailure() {
+            if (pid > 0 && ::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
+        }
+    } guard{first.pid};
     // It holds the folder once it has saved its first preferences.
     const auto saved = data.path() / "persistent" / "PlayerPrefs.json";
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
@@ -199,6 +205,7 @@ TEST_F(Program, ADataFolderIsUsedByOneGameAtATime) {
                                  "own with PIZZA_DATA_DIR\n");
 
     ::kill(first.pid, SIGKILL);
+    guard.pid = -1;
     EXPECT_EQ(Wait(first).signal, SIGKILL);
     const Ended third = Run({{"--pizza", "Robot"}, folder});
     EXPECT_EQ(third.exitCode, 0) << third.errors;
