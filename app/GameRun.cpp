@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Content.h"
+#include "DataFolderLock.h"
 #include "GameIdentity.h"
 #include "GameWatcher.h"
 #include "ParentVisit.h"
@@ -24,6 +25,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/net/Reachability.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -57,12 +59,15 @@ std::optional<std::vector<PlayStep>> MakePlan(const RunnerOptions& options, std:
         if (TypeRegistry::EnumName(configs[static_cast<std::size_t>(i)]->PizzaType) == *options.pizza)
             return std::vector<PlayStep>{{i, EndChoice::Menu}};
     }
-    error = "unknown pizza kind '" + *options.pizza + "'";
+    error = UnknownPizzaKind(*options.pizza).value_or("the pizza '" + *options.pizza + "' is not on the menu");
     return std::nullopt;
 }
 
+// A frame begins once the replies to the requests of the frames before it are
+// in, so that a run pointed at a server plays the same however slowly it answers.
 void RunFrame(bool realtime) {
     auto started = std::chrono::steady_clock::now();
+    WebRequest::WaitForTransfers();
     Application::Frame(Application::DefaultStep);
     if (realtime) std::this_thread::sleep_until(started + std::chrono::microseconds(16667));
 }
@@ -90,6 +95,20 @@ void SeedRandomSources(unsigned long long seed) {
 RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
     RunResult result;
     Content::ApplyGameIdentity();
+    // Before anything reads a store: where the player's data is, and that no other
+    // game uses it.
+    const std::string root = Application::dataRoot();
+    if (root.empty()) {
+        result.problem = "there is no folder for the player's data: set PIZZA_DATA_DIR (or HOME or XDG_DATA_HOME), "
+                         "or make TMPDIR name a folder";
+        return result;
+    }
+    DataFolderLock lock(root);
+    if (lock.inUse()) {
+        result.problem = "the data folder '" + root + "' is in use by another game; wait for it to end, or give this " +
+                         "one a folder of its own with PIZZA_DATA_DIR";
+        return result;
+    }
     MainThreadQueue::BindToCurrentThread();
     UrlOpener::Install();
     Reachability::InstallMachineProbe();
@@ -114,7 +133,7 @@ RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
     ParentVisit parent(transcript, options.all);
     Task<> play = PlayWithParentAsync(parent, child, stop.Token());
     GameWatcher watcher(transcript);
-    while (!play.IsCompleted() && Time::unscaledTime < until) {
+    while (!play.IsCompleted() && Time::unscaledTime < until && transcript.writeError().empty()) {
         RunFrame(options.realtime);
         watcher.Observe();
         transcript.EndFrame();
@@ -136,6 +155,10 @@ RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut) {
                    " errors, " + std::to_string(transcript.warnings()) + " warnings, " +
                    std::to_string(Time::frameCount) + " frames");
     transcript.Flush();
+    if (!transcript.writeError().empty()) {
+        result.ok = false;
+        result.problem = "the transcript cannot be written: " + transcript.writeError();
+    }
     return result;
 }
 

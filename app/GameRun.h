@@ -14,7 +14,10 @@ struct RunResult {
     int gamesPlayed = 0;
     int gamesPlanned = 0;
     int errors = 0;
-    std::string problem;    // why the plan could not be made, if it could not
+    // Why the run could not start or tell its story (an unknown pizza, no data
+    // folder or one in use, a transcript that cannot be written); empty when it
+    // could.
+    std::string problem;
 };
 
 // Plays the run and tears the engine down at its end (Application::Shutdown),

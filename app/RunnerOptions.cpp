@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <system_error>
+
+#include "Runtime/Configs/PizzaKind.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace runner {
 
@@ -50,11 +54,27 @@ std::string Quoted(const std::optional<std::string>& value) { return value ? ", 
 
 }  // namespace
 
+std::optional<std::string> UnknownPizzaKind(const std::string& name) {
+    using PizzaGame::Configs::PizzaKind;
+    std::string kinds;
+    for (PizzaKind kind : engine::TypeRegistry::EnumValues<PizzaKind>()) {
+        const std::string known = engine::TypeRegistry::EnumName(kind);
+        if (known == name) return std::nullopt;
+        kinds += (kinds.empty() ? "" : ", ") + known;
+    }
+    return "unknown pizza kind '" + name + "'; the kinds are " + kinds;
+}
+
 ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     ParseResult result;
     auto& o = result.options;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
+        // Each option once: with the last one silently winning, a typo in a long
+        // command line would play another game than the one asked for.
+        const std::string name = a == "-h" ? "--help" : a;
+        if (!given.insert(name).second) return {o, name + " is given more than once"};
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= arguments.size()) return std::nullopt;
             return arguments[++i];
@@ -70,6 +90,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         } else if (a == "--pizza") {
             auto v = value();
             if (!v) return {o, "--pizza needs a pizza kind"};
+            if (auto unknown = UnknownPizzaKind(*v)) return {o, *unknown};
             o.pizza = *v;
         } else if (a == "--seed") {
             auto v = value();

@@ -33,6 +33,10 @@ struct ParseResult {
 };
 ParseResult ParseOptions(const std::vector<std::string>& arguments);
 
+// The message for a pizza kind that is not one, listing the kinds there are;
+// none for a kind that is.
+std::optional<std::string> UnknownPizzaKind(const std::string& name);
+
 extern const char* const kUsage;
 
 }  // namespace runner

@@ -1,5 +1,7 @@
 #include "Transcript.h"
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "engine/audio/AudioLog.h"
@@ -31,13 +33,18 @@ Transcript::~Transcript() {
 
 void Transcript::Flush() {
     CloseFadesBefore(Time::frameCount + 1);
-    std::fflush(out_);
+    if (std::fflush(out_) != 0) NoteWriteError();
+}
+
+void Transcript::NoteWriteError() {
+    // The errno of the write that failed; the stream's own flag stays set.
+    if (writeError_.empty()) writeError_ = std::strerror(errno);
 }
 
 void Transcript::Say(const std::string& line) { SayAt(Time::unscaledTime, line); }
 
 void Transcript::SayAt(float time, const std::string& line) {
-    std::fprintf(out_, "[%8.3f] %s\n", static_cast<double>(time), line.c_str());
+    if (std::fprintf(out_, "[%8.3f] %s\n", static_cast<double>(time), line.c_str()) < 0) NoteWriteError();
 }
 
 void Transcript::EndFrame() {

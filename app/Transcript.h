@@ -32,6 +32,10 @@ public:
     void Flush();
     int errors() const { return errors_; }
     int warnings() const { return warnings_; }
+    // Why the output took no more lines (a closed or full output, a file size
+    // limit), or empty while it takes them. A story that cannot be told is a
+    // failed run: the runner stops at the end of the frame in which it learns so.
+    const std::string& writeError() const { return writeError_; }
 
 private:
     struct Fade {
@@ -47,11 +51,13 @@ private:
     void OnSound(const engine::AudioEvent& event);
     void CloseFade(const std::string& clip);
     void CloseFadesBefore(int frame);
+    void NoteWriteError();
 
     std::FILE* out_;
     bool verbose_;
     int errors_ = 0;
     int warnings_ = 0;
+    std::string writeError_;
     std::map<std::string, Fade> fades_;  // by clip
     std::size_t vibrations_ = 0;
     engine::Debug::SinkId sink_;

@@ -4,6 +4,7 @@
 // game to the last).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <stdlib.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -101,8 +102,10 @@ struct PlanRun {
 };
 
 PlanRun PlayPlan(int rounds) {
-    const std::string data = (std::filesystem::temp_directory_path() / "pizza-game-bench").string();
-    std::filesystem::remove_all(data);
+    // A fresh folder of its own: one game at a time uses a data folder, and
+    // benchmarks may run side by side.
+    std::string data = (std::filesystem::temp_directory_path() / "pizza-game-bench-XXXXXX").string();
+    if (!::mkdtemp(data.data())) return {};
     engine::Application::SetDataRoot(data);
     engine::Application::Reset();
 

@@ -7,7 +7,8 @@
 //
 // The folders: the content folder is $PIZZA_CONTENT_DIR, else the one the build
 // knows; the player's data is under $PIZZA_DATA_DIR, else the user's data
-// folder ($XDG_DATA_HOME, else ~/.local/share) or the system's temporary folder.
+// folder ($XDG_DATA_HOME, else ~/.local/share) or the system's temporary folder;
+// with none of them there is no data root (Application::dataRoot() is empty).
 // A data root set with Application::SetDataRoot (as tests do) comes first.
 #include <cstdlib>
 #include <filesystem>
@@ -40,11 +41,15 @@ inline std::string GameContentFolder() {
 #endif
 }
 
+// Empty when there is nowhere to keep the data: none of the variables is set
+// and there is no temporary folder (TMPDIR names none, or /tmp is missing).
 inline std::string GameDataRoot() {
     if (auto folder = FromEnvironment("PIZZA_DATA_DIR"); !folder.empty()) return folder;
     if (auto xdg = FromEnvironment("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/" + GameDataFolder;
     if (auto home = FromEnvironment("HOME"); !home.empty()) return home + "/.local/share/" + GameDataFolder;
-    return (std::filesystem::temp_directory_path() / GameDataFolder).string();
+    std::error_code missing;
+    const auto temporary = std::filesystem::temp_directory_path(missing);
+    return missing ? std::string() : (temporary / GameDataFolder).string();
 }
 
 }  // namespace detail

@@ -24,8 +24,10 @@ namespace {
 // The game as pizza-game plays it, on a fresh engine, with the transcript kept.
 class GameRun : public ::testing::Test {
 protected:
+    // A data folder of its own: a folder is used by one game at a time, and the
+    // tests run side by side.
     void SetUp() override {
-        engine::Application::SetDataRoot(::testing::TempDir() + "/game-run");
+        engine::Application::SetDataRoot(folder_.path().string());
         engine::Application::Reset();
     }
     void TearDown() override {
@@ -90,6 +92,7 @@ protected:
         return std::stod(transcript_.substr(start + 1));
     }
 
+    engine::testing::TempFolder folder_;
     std::FILE* out_ = std::tmpfile();
     std::string transcript_;
 };
@@ -162,7 +165,9 @@ TEST_F(GameRun, AnUnknownPizzaIsRefusedBeforeAnythingRuns) {
     options.pizza = "Calzone";
     RunResult result = Run(options);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.problem, "unknown pizza kind 'Calzone'");
+    EXPECT_EQ(result.problem,
+              "unknown pizza kind 'Calzone'; the kinds are Classic, Sea, Candy, Robot, Hawaii, Fantasy, Arctic, "
+              "Halloween, Animals");
 }
 
 TEST_F(GameRun, AGameThatDoesNotFinishInTimeFails) {
@@ -174,9 +179,6 @@ TEST_F(GameRun, AGameThatDoesNotFinishInTimeFails) {
 }
 
 TEST_F(GameRun, OnAFirstRunTheParentAcceptsTheTermsThenVisitsTheParentsAreaBeforeTheChildPlays) {
-    // A data folder of its own: the other runs may share theirs at the same time.
-    engine::testing::TempFolder folder;
-    engine::Application::SetDataRoot(folder.path().string());
     RunnerOptions options;
     options.all = true;
     RunResult result = Run(options);
@@ -204,9 +206,7 @@ TEST_F(GameRun, OnAFirstRunTheParentAcceptsTheTermsThenVisitsTheParentsAreaBefor
 // Damaged stores are moved aside and reported as warnings; the game goes on with
 // empty ones, and a run that plays to the end passes.
 TEST_F(GameRun, DamagedStoresAreWarningsAndTheRunStillPasses) {
-    engine::testing::TempFolder root;
-    engine::Application::SetDataRoot(root.path().string());
-    const auto persistent = root.path() / "persistent";
+    const auto persistent = folder_.path() / "persistent";
     const std::vector<std::uint8_t> zeros(64, 0);
     ASSERT_TRUE(engine::FileWriter::WriteAllBytes(persistent / "prefs-user-prefs.txt", zeros));
     ASSERT_TRUE(engine::FileWriter::WriteAllText(persistent / "PlayerPrefs.json", "{\"format\":1,\"entr"));

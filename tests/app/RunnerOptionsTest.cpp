@@ -25,7 +25,16 @@ TEST(RunnerOptions, RefusesBadArgumentsWithAReason) {
                                            {{"--seed"}, "--seed needs"},
                                            {{"--max-seconds"}, "--max-seconds needs"},
                                            {{"--all", "--pizza", "Sea"}, "exclude"},
-                                           {{"--fast"}, "unknown option '--fast'"}}) {
+                                           {{"--fast"}, "unknown option '--fast'"},
+                                           {{"--pizza", "Nope"},
+                                            "unknown pizza kind 'Nope'; the kinds are Classic, Sea, Candy, Robot, "
+                                            "Hawaii, Fantasy, Arctic, Halloween, Animals"},
+                                           {{"--pizza", "sea"}, "unknown pizza kind 'sea'"},
+                                           // The last one does not silently win.
+                                           {{"--seed", "1", "--seed", "2"}, "--seed is given more than once"},
+                                           {{"--pizza", "Sea", "--pizza", "Sea"}, "--pizza is given more than once"},
+                                           {{"--verbose", "--all", "--verbose"}, "--verbose is given more than once"},
+                                           {{"-h", "--help"}, "--help is given more than once"}}) {
         auto r = ParseOptions(c.args);
         ASSERT_TRUE(r.error) << c.reason;
         EXPECT_NE(r.error->find(c.reason), std::string::npos) << *r.error;

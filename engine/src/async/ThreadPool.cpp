@@ -1,6 +1,5 @@
 #include "engine/async/ThreadPool.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -63,7 +62,6 @@ private:
 struct PoolState {
     std::mutex mutex;
     std::unique_ptr<Workers> workers;
-    std::atomic<unsigned> generation{0};
 
     ~PoolState() { Shutdown(); }
 
@@ -78,16 +76,9 @@ struct PoolState {
 };
 
 PoolState& State() {
-    // The main-thread queue must outlive the pool, whose workers post to it
-    // while the pool shuts down at exit: touching it first orders the statics.
-    static bool queueFirst = (MainThreadQueue::HasPending(), true);
-    (void)queueFirst;
     static PoolState state;
     static bool registered = [] {
-        RuntimeReset::Register([] {
-            State().Shutdown();
-            ++State().generation;
-        });
+        RuntimeReset::Register([] { State().Shutdown(); });
         return true;
     }();
     (void)registered;
@@ -96,6 +87,20 @@ PoolState& State() {
 
 }  // namespace
 
+void ThreadPool::Outcome::End(std::exception_ptr fault) {
+    {
+        std::lock_guard lock(mutex);
+        error = std::move(fault);
+        ended = true;
+    }
+    endedSignal.notify_all();
+}
+
+void ThreadPool::Outcome::WaitUntilEnded() {
+    std::unique_lock lock(mutex);
+    endedSignal.wait(lock, [this] { return ended; });
+}
+
 void ThreadPool::Enqueue(Job job) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
@@ -103,6 +108,5 @@ void ThreadPool::Enqueue(Job job) {
     state.workers->Enqueue(std::move(job));
 }
 
-unsigned ThreadPool::Generation() { return State().generation.load(); }
 
 }  // namespace engine

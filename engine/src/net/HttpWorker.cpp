@@ -1,6 +1,8 @@
 #include "HttpWorker.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -43,6 +45,8 @@ struct HttpWorker::Shared {
     std::mutex mutex;
     std::vector<std::shared_ptr<HttpTransfer>> incoming;
     bool stopping = false;
+    int started = 0;  // transfers started and not yet posted back
+    std::condition_variable idle;
     CURLM* multi = nullptr;
     std::thread thread;
     std::vector<std::shared_ptr<HttpTransfer>> active;  // changed by the worker only
@@ -55,11 +59,16 @@ struct HttpWorkerStopper {
     ~HttpWorkerStopper();
 };
 
+namespace {
+std::atomic<HttpWorker*> started{nullptr};  // the worker once made: waiting must not make one
+}  // namespace
+
 HttpWorker& HttpWorker::Instance() {
     static HttpWorker* worker = [] {
         MainThreadQueue::HasPending();  // make the queue's state exist before the stopper
         auto* w = new HttpWorker();     // never destroyed: requests may die during exit
         RuntimeReset::Register([w] { w->AbortAll(); });
+        started = w;
         return w;
     }();
     static HttpWorkerStopper stopper{worker};
@@ -86,6 +95,7 @@ void HttpWorker::Start(std::shared_ptr<HttpTransfer> transfer) {
             MainThreadQueue::Post([transfer] { Deliver(transfer); });
             return;
         }
+        ++shared_->started;
         shared_->incoming.push_back(std::move(transfer));
     }
     curl_multi_wakeup(shared_->multi);
@@ -235,7 +245,25 @@ void HttpWorker::End(const std::shared_ptr<HttpTransfer>& transfer, CURLcode cod
         std::lock_guard lock(shared_->mutex);
         std::erase(shared_->active, transfer);
     }
+    PostBack(transfer);
+}
+
+void HttpWorker::PostBack(const std::shared_ptr<HttpTransfer>& transfer) {
     MainThreadQueue::Post([transfer] { Deliver(transfer); });
+    {
+        std::lock_guard lock(shared_->mutex);
+        --shared_->started;
+    }
+    shared_->idle.notify_all();
+}
+
+void HttpWorker::WaitForTransfers() {
+    if (HttpWorker* worker = started.load()) worker->WaitUntilIdle();
+}
+
+void HttpWorker::WaitUntilIdle() {
+    std::unique_lock lock(shared_->mutex);
+    shared_->idle.wait(lock, [this] { return shared_->started == 0 || shared_->stopping; });
 }
 
 }  // namespace engine

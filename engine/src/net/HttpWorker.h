@@ -53,6 +53,9 @@ public:
     // Any thread: ends the transfer soon (it is still posted back, as aborted).
     // A runtime reset aborts every transfer in flight.
     void Abort(HttpTransfer& transfer);
+    // Returns once every transfer started so far has been posted back (at once
+    // when no transfer was ever started).
+    static void WaitForTransfers();
 
 private:
     friend struct HttpWorkerStopper;
@@ -62,6 +65,8 @@ private:
     void Run();
     void Begin(const std::shared_ptr<HttpTransfer>& transfer);
     void End(const std::shared_ptr<HttpTransfer>& transfer, CURLcode code, bool aborted);
+    void PostBack(const std::shared_ptr<HttpTransfer>& transfer);
+    void WaitUntilIdle();
     void AbortAll();
     void Stop();
 

@@ -142,6 +142,8 @@ WebRequestAsyncOperation& WebRequest::SendWebRequest() {
     return operation_;
 }
 
+void WebRequest::WaitForTransfers() { HttpWorker::WaitForTransfers(); }
+
 void WebRequest::Abort() {
     if (transfer_) HttpWorker::Instance().Abort(*transfer_);
 }

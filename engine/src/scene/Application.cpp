@@ -5,6 +5,7 @@
 #include "SceneRuntime.h"
 #include "engine/async/PlayerLoop.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RuntimeReset.h"
 #include "engine/core/Time.h"
@@ -89,13 +90,28 @@ const std::string& Application::dataRoot() {
     auto& state = State();
     if (!state.dataRoot.empty()) return state.dataRoot;
     if (!state.defaultDataRoot.empty()) return state.defaultDataRoot;
-    if (state.fallbackDataRoot.empty())
-        state.fallbackDataRoot = (std::filesystem::temp_directory_path() / "engine-data").string();
+    if (state.fallbackDataRoot.empty()) {
+        std::error_code missing;  // TMPDIR names no folder, or there is no /tmp
+        const auto temporary = std::filesystem::temp_directory_path(missing);
+        if (!missing) state.fallbackDataRoot = (temporary / "engine-data").string();
+    }
     return state.fallbackDataRoot;
 }
 
-std::string Application::persistentDataPath() { return dataRoot() + "/persistent"; }
-std::string Application::temporaryCachePath() { return dataRoot() + "/cache"; }
+namespace {
+
+// A folder under the data root; never one relative to the working folder or "/"
+// when there is no root.
+std::string UnderDataRoot(const char* name) {
+    const std::string& root = Application::dataRoot();
+    if (root.empty()) throw IOException("There is no folder for the application's data.");
+    return root + "/" + name;
+}
+
+}  // namespace
+
+std::string Application::persistentDataPath() { return UnderDataRoot("persistent"); }
+std::string Application::temporaryCachePath() { return UnderDataRoot("cache"); }
 
 void Application::SetDataPath(const std::string& folder) { State().dataPath = folder; }
 std::string Application::dataPath() { return State().dataPath; }

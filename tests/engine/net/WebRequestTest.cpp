@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NetTestSupport.h"
@@ -149,6 +150,28 @@ TEST_F(WebRequestTest, CompletionArrivesOnTheMainThreadOnlyWhenTheQueueIsDrained
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(onMainThread);
     EXPECT_EQ(request->downloadHandler().text(), "ok");
+}
+
+// A program that waits for the transfers before each frame has every reply in
+// the frame after its request, however slowly the server answers.
+TEST_F(WebRequestTest, WaitingForTransfersReturnsOnceEveryReplyIsPosted) {
+    WebRequest::WaitForTransfers();  // none started: returns at once
+    loopback_.server().Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+        for (int i = 0; i < 20000; ++i) std::this_thread::yield();
+        response.set_content("late", "text/plain");
+    });
+    loopback_.Start();
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    for (int i = 0; i < 3; ++i) {
+        requests.push_back(WebRequest::Get(loopback_.Url("/slow")));
+        requests.back()->SendWebRequest();
+    }
+    WebRequest::WaitForTransfers();
+    MainThreadQueue::Drain();
+    for (auto& request : requests) {
+        ASSERT_TRUE(request->isDone());
+        EXPECT_EQ(request->downloadHandler().text(), "late");
+    }
 }
 
 TEST_F(WebRequestTest, SeveralRequestsAreInFlightAtOnce) {

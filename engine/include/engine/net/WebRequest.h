@@ -85,6 +85,14 @@ public:
     // request cannot be sent afterwards (ObjectDisposedException).
     void Dispose();
 
+    // Blocks until every transfer started so far has ended on the HTTP thread and
+    // been posted to the MainThreadQueue. A program that steps frames as fast as
+    // it can calls it before each frame, so that a reply is delivered in the frame
+    // after its request was sent, however slow the network or the machine: its
+    // runs then depend on what the server answers, not on when. (The frame loop
+    // itself never waits: a test can hold a request in flight across frames.)
+    static void WaitForTransfers();
+
     // Outcome, valid once isDone.
     bool isDone() const { return operation_.isDone(); }
     Result result() const { return result_; }

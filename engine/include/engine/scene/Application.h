@@ -34,7 +34,9 @@ public:
 
     // Folders under the data root: the root chosen by SetDataRoot (tests choose a
     // temporary one; an empty one chooses none), else the program's default, else
-    // "engine-data" in the system's temporary folder.
+    // "engine-data" in the system's temporary folder. With none of them (no
+    // default and no temporary folder) the root is empty and the folders under it
+    // throw IOException: a program checks dataRoot() before its stores open.
     static void SetDataRoot(const std::string& root);
     static void SetDefaultDataRoot(const std::string& root);
     static const std::string& dataRoot();
