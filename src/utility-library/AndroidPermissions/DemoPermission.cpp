@@ -15,15 +15,19 @@ void DemoPermission::Awake() {
 
 void DemoPermission::RequestPermission() {
     AndroidPermissionsResolver* resolver = AndroidPermissionsResolver::Instance();
+    if (!resolver) {
+        engine::Debug::LogWarning("[DemoPermission] The permissions resolver is gone: nothing is asked");
+        return;
+    }
     const PermissionProperty permission = resolver->GetPermission(_typePermission);
     // The answer may come after this component is gone: it captures values only.
     const AndroidPermission type = _typePermission;
     resolver->RequestPermission(permission, [permission, type](StatusPermission status) {
         if (status == StatusPermission::Deny) {
-            AndroidPermissionsResolver* current = AndroidPermissionsResolver::Instance();
-            current->ShowDialog(permission.TextsForDenied, [] {
-                if (auto* resolver = AndroidPermissionsResolver::Instance()) resolver->OpenSettings();
-            });
+            if (AndroidPermissionsResolver* current = AndroidPermissionsResolver::Instance())
+                current->ShowDialog(permission.TextsForDenied, [] {
+                    if (auto* resolver = AndroidPermissionsResolver::Instance()) resolver->OpenSettings();
+                });
         }
         engine::Debug::Log(std::string(ToString(type)) + " is " + ToString(status));
     });

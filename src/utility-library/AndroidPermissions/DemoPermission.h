@@ -1,7 +1,8 @@
 #pragma once
 // DemoPermission: a sample of requesting one permission from a button. Its label
 // names the permission; a request that Android will no longer show explains how
-// to allow it and offers the settings page.
+// to allow it and offers the settings page. Once the resolver is gone a request
+// is a warning and asks nothing.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"

@@ -24,7 +24,10 @@ std::vector<engine::Vector3> LineSmoother::SmoothLine(std::span<const engine::Ve
         line.push_back(points[i]);
         if (i + 1 == points.size()) break;
         const float distance = engine::Vector3::Distance(points[i], points[i + 1]);
-        const int k = static_cast<int>(distance / segmentSize);
+        // A tiny segment size (or an infinite distance) would overflow the count
+        // or ask for samples without end; NaN fails the comparison too.
+        const float ratio = distance / segmentSize;
+        const int k = ratio < static_cast<float>(MaxSubdivisions) ? static_cast<int>(ratio) : MaxSubdivisions;
         for (int s = 1; s < k; ++s) {
             const float time = static_cast<float>(i) + static_cast<float>(s) / static_cast<float>(k);
             line.emplace_back(x.Evaluate(time), y.Evaluate(time), z.Evaluate(time));

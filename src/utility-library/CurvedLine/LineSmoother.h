@@ -4,7 +4,7 @@
 // (truncated, in single precision) gives k − 1 samples at times i + s/k when k is
 // at least 2. Each axis is a curve with one key per point (time i), its tangents
 // smoothed from the neighbouring keys. A segment size of 0 or less, or not a
-// number, adds nothing.
+// number, adds nothing; k is at most MaxSubdivisions, whatever the ratio.
 #include <span>
 #include <vector>
 
@@ -14,6 +14,8 @@ namespace OstrelCore::Utils::CurvedLine {
 
 class LineSmoother {
 public:
+    static constexpr int MaxSubdivisions = 1000;
+
     static std::vector<engine::Vector3> SmoothLine(std::span<const engine::Vector3> points, float segmentSize);
 };
 

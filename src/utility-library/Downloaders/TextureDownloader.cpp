@@ -22,12 +22,24 @@ struct TextureDownloader::Shared {
     std::optional<fs::path> Resolve(const std::string& path) const {
         if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
         const fs::path target = (folder / path).lexically_normal();
-        // The target must lie strictly below the folder: compare part by part.
-        auto [folderEnd, targetAt] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
-        if (folderEnd != folder.end() || targetAt == target.end()) return std::nullopt;
-        for (auto part = targetAt; part != target.end(); ++part)
-            if (*part == ".." || part->empty()) return std::nullopt;
+        if (!StrictlyBelow(folder, target)) return std::nullopt;
+        // A symbolic link inside the folder may lead out of it: the check holds
+        // for where the path really goes, links resolved, too.
+        std::error_code error;
+        const fs::path realFolder = fs::weakly_canonical(folder, error);
+        if (error) return std::nullopt;
+        const fs::path realTarget = fs::weakly_canonical(target, error);
+        if (error || !StrictlyBelow(realFolder, realTarget)) return std::nullopt;
         return target;
+    }
+
+    // Compared part by part; no part below the folder climbs out or is empty.
+    static bool StrictlyBelow(const fs::path& above, const fs::path& below) {
+        auto [aboveEnd, belowAt] = std::mismatch(above.begin(), above.end(), below.begin(), below.end());
+        if (aboveEnd != above.end() || belowAt == below.end()) return false;
+        for (auto part = belowAt; part != below.end(); ++part)
+            if (*part == ".." || part->empty()) return false;
+        return true;
     }
 
     void Save(std::span<const std::uint8_t> bytes, const std::string& path) const {

@@ -8,7 +8,8 @@
 // file, then a rename): an HTTP error status, a time-out or a broken transfer
 // writes nothing, so no error page and no half file is ever taken for a picture
 // by a later run. Paths are relative to the download folder (absolute ones must
-// lie inside it); a path that leaves the folder is refused.
+// lie inside it); a path that leaves the folder, also through a symbolic link
+// inside it, is refused.
 //
 // The operations take no token: a pack runs to its end, also when the
 // downloader goes meanwhile. Main thread only.

@@ -62,15 +62,20 @@ void AppStoreHandler::OnSkHide() { engine::Debug::Log("[AppStoreHandler] Appstor
 
 void AppStoreHandler::OnStoreClosed() { RestoreAfterStoreAsync(Token()).Forget(); }
 
+// A listener may destroy the handler: after each wait and each event the
+// coroutine looks at `alive` before it touches a member again.
 engine::Task<> AppStoreHandler::RestoreAfterStoreAsync(engine::CancellationToken token) {
+    const std::weak_ptr<const bool> alive = _alive;
     if (_rotateScreen) {
         engine::Screen::SetOrientation(engine::ScreenOrientation::AutoRotation);
         co_await engine::Delay(_delay, token);
+        if (alive.expired()) co_return;
         _rectsPositionSaver.RevertRects().Forget();
         SetLoadingScreenState.Invoke(false);
+        if (alive.expired()) co_return;
     }
     OnCloseAppStore.Invoke();
-    if (_appStoreCompletionSource) _appStoreCompletionSource->TrySetResult();
+    if (!alive.expired() && _appStoreCompletionSource) _appStoreCompletionSource->TrySetResult();
     engine::Debug::Log("[AppStoreHandler] Appstore closed.");
 }
 

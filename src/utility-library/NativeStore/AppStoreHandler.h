@@ -9,9 +9,11 @@
 // "AppStoreHandler", made by the first handler and shared by all (kept across
 // scene loads; a handler made after it was destroyed makes a new one). Each
 // handler listens to the receiver until it is disposed (or destroyed). The
-// attribution tokens of a request are never written to the log in clear.
+// attribution tokens of a request are never written to the log in clear. A
+// listener of OnCloseAppStore may destroy the handler.
 // Main thread only.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -73,6 +75,8 @@ private:
     std::optional<engine::TaskCompletionSource<>> _appStoreCompletionSource;
     std::optional<engine::TaskCompletionSource<>> _skCompletionSource;
     bool _subscribed = false;
+    // Expires with the handler, for the coroutines that run its listeners.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace OstrelCore::Utils::NativeStore

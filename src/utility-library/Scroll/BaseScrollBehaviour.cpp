@@ -1,5 +1,6 @@
 #include "utility-library/Scroll/BaseScrollBehaviour.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -45,12 +46,16 @@ void BaseScrollBehaviour::InitScroll() {
 }
 
 void BaseScrollBehaviour::InitChildObjects() {
-    _contentViews = _contentHolder->GetContentViews();
+    _contentViews.clear();
+    for (IContentView* view : _contentHolder->GetContentViews())
+        if (engine::Ref<IContentView> live(view); live) _contentViews.push_back(live);
     const int count = ItemCount();
     _childObjects.assign(count, nullptr);
     if (count == 0) return;
     _currentIdOfObject = Wrap(_currentIdOfObject, count);
-    const int before = _scrollConfiguration->CountObjectsCreatedBeforeCurrent();
+    // More items before the current one than the others would push it off the
+    // centre (and a negative count too): at most all the others stand before it.
+    const int before = std::clamp(_scrollConfiguration->CountObjectsCreatedBeforeCurrent(), 0, count - 1);
     const bool resizing = _scrollConfiguration->isScrollShouldResizing;
     int id = count + _currentIdOfObject - before;
     for (int i = 0; i < count; ++i, ++id) {
@@ -79,7 +84,21 @@ void BaseScrollBehaviour::OnEndScroll(engine::Vector2) {
     OnInertialScroll();
 }
 
+void BaseScrollBehaviour::OnUpdateContentPosition() {
+    DropDestroyedItems();
+    _updateContentPositionHandler.Invoke();
+}
+
+void BaseScrollBehaviour::DropDestroyedItems() {
+    const auto dead = [](const auto& handle) { return !handle; };
+    if (std::none_of(_contentViews.begin(), _contentViews.end(), dead) &&
+        std::none_of(_childObjects.begin(), _childObjects.end(), dead))
+        return;
+    UpdateContent();
+}
+
 void BaseScrollBehaviour::CompleteMove() {
+    DropDestroyedItems();
     UpdateCurrentId();
     ForEachView([](IContentView& view) { view.OnEndScroll(); });
     if (HasItem(_currentIdOfObject)) _contentViews[_currentIdOfObject]->OnCenterPosition();
@@ -158,7 +177,8 @@ std::function<void()> BaseScrollBehaviour::Guarded(std::function<void()> action)
 }
 
 void BaseScrollBehaviour::ForEachView(const std::function<void(IContentView&)>& action) const {
-    for (IContentView* view : _contentViews) action(*view);
+    for (const auto& view : _contentViews)
+        if (IContentView* live = view.get()) action(*live);
 }
 
 int BaseScrollBehaviour::NearestItem(bool lastOfEqual) const {

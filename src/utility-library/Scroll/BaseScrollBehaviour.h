@@ -8,7 +8,8 @@
 // is raised after every movement of the root; its listeners run in subscription
 // order (the modifiers wired at start-up, then the hiding of far items).
 //
-// An empty item list is a no-op everywhere. Ids wrap with a true modulo, so a
+// Items are held by handles that read as null once destroyed (see
+// DropDestroyedItems). An empty item list is a no-op everywhere. Ids wrap with a true modulo, so a
 // layout whose first id would be negative, or a current id left outside the list
 // after a removal, lands on a valid item. Tween callbacks hold the behaviour
 // weakly: a tween that outlives it does nothing.
@@ -62,7 +63,7 @@ public:
     void KillTweens();
 
     const ScrollObjects& childObjects() const { return _childObjects; }
-    const std::vector<IContentView*>& contentViews() const { return _contentViews; }
+    const std::vector<engine::Ref<IContentView>>& contentViews() const { return _contentViews; }
     float minBorder() const { return _minBorder; }
     float maxBorder() const { return _maxBorder; }
     const engine::Tween& moveTween() const { return _moveTween; }
@@ -95,7 +96,11 @@ protected:
     void InitChildObjects();
     // Settles: the current id, every item's OnEndScroll, the centre item's OnCenterPosition, OnCompleteMove.
     void CompleteMove();
-    void OnUpdateContentPosition() { _updateContentPositionHandler.Invoke(); }
+    void OnUpdateContentPosition();
+    // An item destroyed by other code than RemoveContent leaves the row as a
+    // removal would: the row is laid out again with the items left. Every entry
+    // point (drag, move, settle, content event) does this before it touches an item.
+    void DropDestroyedItems();
 
     // Brings a modifier in line with its flag: configure when on, drop (then
     // onDropped) when off. Returns the flag.
@@ -131,7 +136,7 @@ protected:
     engine::Tween _moveTween;
     engine::Ref<engine::Transform> _rootTransform;
     ScrollObjects _childObjects;
-    std::vector<IContentView*> _contentViews;
+    std::vector<engine::Ref<IContentView>> _contentViews;
     float _minBorder = 0.0f;
     float _maxBorder = 0.0f;
     float _startDragTime = 0.0f;

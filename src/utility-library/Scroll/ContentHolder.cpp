@@ -14,7 +14,10 @@ void ContentHolder::RemoveContent(IContentView* view) {
 
 std::vector<IContentView*> ContentHolder::GetContentViews() {
     TakeAuthoredContents();
-    return _contentViewList;
+    std::erase_if(_contentViewList, [](const engine::Ref<IContentView>& view) { return !view; });
+    std::vector<IContentView*> views;
+    for (const auto& view : _contentViewList) views.push_back(view.get());
+    return views;
 }
 
 void ContentHolder::TakeAuthoredContents() {
@@ -24,7 +27,7 @@ void ContentHolder::TakeAuthoredContents() {
     for (const auto& entry : _contents) {
         IContentView* view = entry ? entry->gameObject()->GetComponent<IContentView>() : nullptr;
         if (view)
-            _contentViewList.push_back(view);
+            _contentViewList.emplace_back(view);
         else
             engine::Debug::LogWarning("[ContentHolder] An authored item has no content view and is left out");
     }

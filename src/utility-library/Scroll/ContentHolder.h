@@ -18,15 +18,16 @@ public:
     std::vector<engine::Ref<engine::Transform>> _contents;
 
     void Awake() override { TakeAuthoredContents(); }
-    void AddContent(IContentView* view) override { _contentViewList.push_back(view); }
+    void AddContent(IContentView* view) override { _contentViewList.emplace_back(view); }
     // Removes the first occurrence.
     void RemoveContent(IContentView* view) override;
+    // The views still alive: a destroyed one leaves the list.
     std::vector<IContentView*> GetContentViews() override;
 
 private:
     void TakeAuthoredContents();
 
-    std::vector<IContentView*> _contentViewList;
+    std::vector<engine::Ref<IContentView>> _contentViewList;
     bool _contentsTaken = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// The carousel's item list.
+// The carousel's item list. The views are components; the behaviour keeps
+// handles to them and leaves out any that is no (live) scene object.
 #include <vector>
 
 #include "utility-library/Scroll/IContentView.h"

@@ -71,6 +71,7 @@ void RoundScrollBehaviour::AddScrollSpeed(float speed) {
 }
 
 void RoundScrollBehaviour::OnBeginScroll(engine::Vector2 point) {
+    DropDestroyedItems();
     HasInfiniteModifier();
     _moveTween.Kill();
     _startPressPositionValue = point.x;
@@ -109,6 +110,7 @@ float RoundScrollBehaviour::DistanceFromCentre(const engine::Transform& item) co
 
 void RoundScrollBehaviour::ScrollContentToTargetById(int id, float duration, engine::Ease ease,
                                                      std::function<void()> complete) {
+    DropDestroyedItems();
     if (!HasItem(id)) return;
     ScrollContentToTarget(_rootTransform->eulerAngles() - _childObjects[id]->eulerAngles(), duration, ease,
                           std::move(complete));

@@ -108,6 +108,7 @@ void ScrollBehaviour::AddScrollSpeed(float speed) {
 }
 
 void ScrollBehaviour::OnBeginScroll(engine::Vector2 point) {
+    DropDestroyedItems();
     HasInfiniteModifier();
     HasResizeModifier();
     _moveTween.Kill();
@@ -148,6 +149,7 @@ float ScrollBehaviour::DistanceFromCentre(const engine::Transform& item) const {
 
 void ScrollBehaviour::ScrollContentToTargetById(int id, float duration, engine::Ease ease,
                                                 std::function<void()> complete) {
+    DropDestroyedItems();
     if (!HasItem(id)) return;
     ScrollContentToTarget(_rootTransform->position() - _childObjects[id]->position(), duration, ease,
                           std::move(complete));

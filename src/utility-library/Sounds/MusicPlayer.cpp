@@ -37,13 +37,15 @@ void MusicPlayer::PlayNextTrack() {
     _musicPlayer->SetClip(_musicClips[static_cast<std::size_t>(_currentClipIndex)]);
     _musicPlayer->Play();
     ++_currentClipIndex;
-    RestartPolling();
+    // A source that cannot play (no clip, disabled, inactive) is not playing even
+    // now: the poll waits a step before it looks, or it would switch again at once.
+    RestartPolling(/*checkAtOnce=*/false);
 }
 
 void MusicPlayer::StartPlay() {
     if (_musicClips.empty()) return;
     RestoreVolume();
-    RestartPolling();
+    RestartPolling(/*checkAtOnce=*/true);
 }
 
 void MusicPlayer::StopPlaying() {
@@ -69,15 +71,21 @@ void MusicPlayer::StopPolling() {
     routine->Cancel();
 }
 
-void MusicPlayer::RestartPolling() {
+void MusicPlayer::RestartPolling(bool checkAtOnce) {
     StopPolling();
     _trackPlayRoutine = std::make_unique<engine::CancellationTokenSource>(
         engine::CancellationTokenSource::CreateLinkedTokenSource(GetCancellationTokenOnDestroy()));
-    TrackPlayRoutine(_trackPlayRoutine->Token()).Forget();
+    TrackPlayRoutine(_trackPlayRoutine->Token(), checkAtOnce).Forget();
 }
 
-engine::Task<> MusicPlayer::TrackPlayRoutine(engine::CancellationToken token) {
-    while (_musicPlayer->isPlaying()) co_await engine::Delay(_waitStepDuration, token);
+// A step that is not positive would finish at once: the poll then waits a frame.
+engine::Task<> MusicPlayer::PollStep(engine::CancellationToken token) const {
+    return _waitStepDuration > 0.0f ? engine::Delay(_waitStepDuration, token) : engine::NextFrame(token);
+}
+
+engine::Task<> MusicPlayer::TrackPlayRoutine(engine::CancellationToken token, bool checkAtOnce) {
+    if (!checkAtOnce) co_await PollStep(token);
+    while (_musicPlayer->isPlaying()) co_await PollStep(token);
     // The next track of a fade-out still running plays on, fading with it.
     if (!token.IsCancellationRequested()) PlayNextTrack();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // MusicPlayer: runs a playlist on one audio source, starting at a random track
 // and going on in playlist order (wrapping), for games without a full audio
-// service. A poll loop looks at the source every _waitStepDuration seconds and
-// switches to the next track once the running one has ended; one loop is alive
-// at a time. StopPlaying fades the music out and stops it; a later StartPlay or
+// service. A poll loop looks at the source every _waitStepDuration seconds (every
+// frame for a step of 0 or less) and switches to the next track once the running
+// one has ended; one loop is alive at a time. After a switch the loop waits a
+// step before it looks, so a source that cannot play (no clip, disabled,
+// inactive) tries the next track once per step instead of recursing at once. StopPlaying fades the music out and stops it; a later StartPlay or
 // SwitchSong gives the source its volume back (and ends a fade still running).
 // An empty playlist is an error at wake: the component stays disabled and
 // nothing ever plays. The operations are the targets of editor bindings.
@@ -46,9 +48,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Task<> TrackPlayRoutine(engine::CancellationToken token);
+    // Switches once the source is not playing; with checkAtOnce false it waits a step before the first look.
+    engine::Task<> TrackPlayRoutine(engine::CancellationToken token, bool checkAtOnce);
+    engine::Task<> PollStep(engine::CancellationToken token) const;
     void PlayNextTrack();
-    void RestartPolling();
+    void RestartPolling(bool checkAtOnce);
     void StopPolling();
     // Undoes a fade-out before anything plays again.
     void RestoreVolume();

@@ -372,5 +372,24 @@ TEST_F(ResolverFixture, TheDemoNamesItsPermissionAndOffersTheSettingsOnADeclineF
     EXPECT_EQ(android.started.size(), 1u);
 }
 
+TEST_F(ResolverFixture, TheDemoAsksNothingOnceTheResolverIsGone) {
+    AndroidPermissionsResolver* resolver = Place({Entry(AndroidPermission::CAMERA, false)}, false);
+    driver.Step();
+    engine::Object::Destroy(resolver->gameObject());
+    driver.Step();
+    auto* object = engine::GameObject::Create("Demo");
+    object->SetActive(false);
+    auto* demo = object->AddComponent<DemoPermission>();
+    demo->_text = object->AddComponent<engine::Text>();
+    demo->_typePermission = AndroidPermission::CAMERA;
+    object->SetActive(true);
+
+    demo->RequestPermission();
+    driver.Step(10);
+    EXPECT_TRUE(driver.logs().Contains(LogType::Warning, "[DemoPermission] The permissions resolver is gone"));
+    EXPECT_EQ(Requests(Camera), 0);
+    EXPECT_TRUE(android.dialogs.empty());
+}
+
 }  // namespace
 }  // namespace OstrelCore::Utils::AndroidPermissions

@@ -58,10 +58,11 @@ protected:
 
 TEST_F(CurrencyFixture, TheLocalTableServesAtOnceAndCodesAreUpperCased) {
     Reach(NetworkReachability::NotReachable);
-    LocalTable(R"({"EUR": 1.08, "JPY": 0.0067})");
+    LocalTable(R"({"EUR": 1.08, "JPY": 0.0067, "INR": 0.1})");
     CurrencyConverter converter(server.Url("/rates"));
     for (const char* code : {"eur", "EUR", "Eur"}) EXPECT_EQ(converter.GetDollarCurrency(code, 10), 10.8) << code;
     EXPECT_EQ(converter.GetDollarCurrency("jpy", 1500), 10.05);
+    EXPECT_EQ(converter.GetDollarCurrency("inr", 3), 0.3) << "the product is exact; 3 × 0.1 in binary is not";
     EXPECT_EQ(driver.logs().Count(LogType::Warning), 0);
 
     EXPECT_EQ(converter.GetDollarCurrency("chf", Decimal::FromUnits(125, 1)), 12.5);

@@ -27,6 +27,8 @@ TEST(LineSmoother, AddsSamplesBySegmentSizeInSinglePrecision) {
         {0.25f, 0.15f, 2},  // k = 1
         {0.5f, 0.0f, 2},    // no smoothing
         {0.5f, -1.0f, 2},
+        {0.5f, 1e-30f, LineSmoother::MaxSubdivisions + 1},  // 5e29 would not fit an int
+        {0.5f, 1e-45f, LineSmoother::MaxSubdivisions + 1},  // the ratio is infinite
     };
     for (const Case& c : cases) {
         const std::vector<Vector3> points{{0, 0, 0}, {c.apart, 0, 0}};

@@ -171,5 +171,21 @@ TEST_F(DownloaderFixture, APathThatLeavesTheDownloadFolderIsRefused) {
     EXPECT_FALSE(fs::exists(folder / "saved.png"));
 }
 
+TEST_F(DownloaderFixture, ALinkInsideTheFolderIsFollowedBeforeTheCheck) {
+    driver.logs().ExpectErrors();
+    fs::create_directories(folder / "packs" / "real");
+    fs::create_directories(folder / "elsewhere");
+    fs::create_directory_symlink(folder / "elsewhere", folder / "packs" / "out");
+    fs::create_directory_symlink(folder / "packs" / "real", folder / "packs" / "in");
+    TextureDownloader downloader(folder / "packs");
+    Run(downloader, {{"out/cat.png", server.Url("/cat.png")},
+                     {"out/deeper/cat.png", server.Url("/cat.png")},
+                     {"in/dog.png", server.Url("/dog.png")}});
+    downloader.SaveTexture(std::vector<std::uint8_t>{1, 2, 3}, "out/saved.png");
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"packs/real/dog.png"}) << "a link that stays inside is fine";
+    EXPECT_EQ(Fetched(), std::vector<std::string>{"/dog.png"});
+    EXPECT_EQ(driver.logs().Count(LogType::Error), 3);
+}
+
 }  // namespace
 }  // namespace OstrelCore::Utils::Downloaders

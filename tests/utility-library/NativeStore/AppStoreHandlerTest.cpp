@@ -75,6 +75,21 @@ TEST_F(StoreFixture, ADisposedOrDestroyedHandlerHearsNoMoreMessages) {
     EXPECT_NE(engine::GameObject::Find("AppStoreHandler"), nullptr) << "the receiver stays";
 }
 
+TEST_F(StoreFixture, AHandlerDestroyedByItsOwnCloseListenerIsNotTouchedAfterwards) {
+    auto handler = std::make_unique<AppStoreHandler>();
+    AppStoreHandler other;
+    int otherClosed = 0;
+    handler->OnCloseAppStore.Add([&] { handler.reset(); });
+    other.OnCloseAppStore.Add([&] { ++otherClosed; });
+
+    SendNative(&ReceiverAnswerFromAppStore::AppStoreClosed);
+    EXPECT_EQ(handler, nullptr);
+    EXPECT_EQ(otherClosed, 1) << "the other handler still hears the message";
+    EXPECT_EQ(Closed(), 2);
+    SendNative(&ReceiverAnswerFromAppStore::AppStoreClosed);
+    EXPECT_EQ(otherClosed, 2);
+}
+
 TEST_F(StoreFixture, OverlayMessagesAreLoggedAndAReceiverThatWasDestroyedIsMadeAgain) {
     {
         AppStoreHandler handler;

@@ -89,6 +89,34 @@ TEST_F(OverlayFixture, AHideWithinOnePointSevenSecondsOfTheShowKeepsTheWaitingIm
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 }
 
+TEST_F(OverlayFixture, AShowDuringTheHideKeepsTheOverlayUpAndStartsTheWaitingImageOver) {
+    AppStoreHandler::SetLoadingScreenState.Invoke(true);
+    driver.Step(140);  // 2.33 s: the waiting image is in
+    ASSERT_FLOAT_EQ(image->color.a, 1.0f);
+    AppStoreHandler::SetLoadingScreenState.Invoke(false);
+    driver.Step(9);
+    AppStoreHandler::SetLoadingScreenState.Invoke(true);
+    EXPECT_FLOAT_EQ(image->color.a, 0.0f) << "a show starts without the waiting image";
+    driver.Step(30);
+    EXPECT_TRUE(Shown()) << "the hide's end does not switch it off";
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.0f);
+    driver.Step(100);
+    EXPECT_GT(image->color.a, 0.0f);
+}
+
+TEST_F(OverlayFixture, ADestroyedScreenStopsItsFades) {
+    AppStoreHandler::SetLoadingScreenState.Invoke(true);
+    driver.Step(9);
+    engine::Object::Destroy(screen);  // the group and the image stay
+    driver.Step();
+    const float stopped = group->alpha;
+    EXPECT_LT(stopped, 1.0f);
+    driver.Step(150);
+    EXPECT_FLOAT_EQ(group->alpha, stopped);
+    EXPECT_FLOAT_EQ(image->color.a, 0.0f);
+}
+
 TEST_F(OverlayFixture, ADestroyedOverlayNoLongerListens) {
     AppStoreHandler::SetLoadingScreenState.Invoke(true);
     engine::Object::Destroy(screen->gameObject());

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/testing/VectorAssertions.h"
+#include "engine/ui/Canvas.h"
 
 namespace OstrelCore::Utils::SaveAllRectPosition {
 namespace {
@@ -101,6 +102,45 @@ TEST_F(RectsFixture, ANonZeroDepthComesBackAsZero) {
     saver.RevertRects().Forget();
     driver.Step(2);
     EXPECT_TRUE(Near(rect->anchoredPosition3D(), Vector3(4.0f, 8.0f, 0.0f), 1e-4f));
+}
+
+TEST_F(RectsFixture, InactiveRectanglesAreNeitherRecordedNorRestored) {
+    RectTransform* shown = MakeRect("Shown");
+    RectTransform* hidden = MakeRect("Hidden");
+    hidden->gameObject()->SetActive(false);
+    RectsPositionSaver saver;
+    saver.SaveProperties().Forget();
+    EXPECT_EQ(saver.RecordedCount(), 1u);
+
+    hidden->gameObject()->SetActive(true);
+    Scramble(*shown);
+    Scramble(*hidden);
+    saver.RevertRects().Forget();
+    driver.Step(2);
+    EXPECT_TRUE(Near(shown->sizeDelta(), Vector2(100.0f, 100.0f), 1e-4f));
+    EXPECT_TRUE(Near(hidden->sizeDelta(), Vector2(300.0f, 40.0f), 1e-4f));
+}
+
+// The restored layout is rebuilt as the revert ends, not only at the frame's own pass after it.
+TEST_F(RectsFixture, TheRevertUpdatesTheCanvasesBeforeItCompletes) {
+    RectTransform* rect = MakeRect("Panel");
+    RectsPositionSaver saver;
+    saver.SaveProperties().Forget();
+    Scramble(*rect);
+    driver.Step(3);
+    std::uint64_t atTheEnd = 0;
+    auto revert = [&]() -> engine::Task<> {
+        co_await saver.RevertRects();
+        atTheEnd = engine::Canvas::layoutPasses();
+    };
+    auto task = revert();
+    std::uint64_t beforeTheLastFrame = engine::Canvas::layoutPasses();
+    for (int frame = 0; frame < 5 && !task.IsCompleted(); ++frame) {
+        beforeTheLastFrame = engine::Canvas::layoutPasses();
+        driver.Step();
+    }
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(atTheEnd, beforeTheLastFrame + 1);
 }
 
 TEST_F(RectsFixture, SavingAgainReplacesTheRectanglesAndTheRecords) {

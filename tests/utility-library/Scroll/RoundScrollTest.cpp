@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CarouselScene.h"
+#include "utility-library/Scroll/Modifiers/ScrollSnappingModifier.h"
 #include "utility-library/Scroll/ScrollDirection.h"
 
 namespace OstrelCore::Utils::Scroll::testing {
@@ -75,9 +76,87 @@ TEST_F(Wheel, OfEquallyNearItemsTheHighestIndexBecomesCurrent) {
 TEST_F(Wheel, InfiniteWheelWrapsAnItemPastTheUpperBorderBelowTheLowest) {
     auto behaviour = Make(7, 3, true);
     behaviour->OnBeginScroll({0, 0});
-    behaviour->OnContinueScroll({-0.1f, 0});  // +1 degree: item 3 at 91
-    EXPECT_NEAR(ScrollDirection::ClampAngle(Reported(3)), -119, 1e-3f);
-    EXPECT_NEAR(ScrollDirection::ClampAngle(Reported(4)), -89, 1e-3f);
+    behaviour->OnContinueScroll({-1.6f, 0});  // +16 degrees: item 3 at 106, past the border at 105
+    EXPECT_NEAR(ScrollDirection::ClampAngle(Reported(3)), -104, 1e-3f);
+    EXPECT_NEAR(ScrollDirection::ClampAngle(Reported(4)), -74, 1e-3f);
+    for (int event = 0; event < 3; ++event) behaviour->OnContinueScroll({-1.6f, 0});
+    EXPECT_NEAR(ScrollDirection::ClampAngle(Reported(3)), -104, 1e-3f) << "it stays there";
+}
+
+TEST_F(Wheel, AnInfiniteWheelWithMoreItemsBeforeTheCurrentOneHoldsStill) {
+    auto behaviour = Make(5, 3, true);  // items at −90 … 30: the borders are ±75
+    behaviour->OnBeginScroll({0, 0});
+    behaviour->OnContinueScroll({0, 0});
+    std::vector<float> settled;
+    for (int id = 0; id < 5; ++id) settled.push_back(ScrollDirection::ClampAngle(Reported(id)));
+    EXPECT_NEAR(settled[2], 60, 1e-3f) << "item 2, at −90, wrapped once";
+    for (int event = 0; event < 3; ++event) behaviour->OnContinueScroll({0, 0});
+    for (int id = 0; id < 5; ++id)
+        EXPECT_NEAR(ScrollDirection::ClampAngle(Reported(id)), settled[id], 1e-3f) << "item " << id;
+}
+
+TEST_F(Wheel, ReleaseCoastsOnInTheDragsDirection) {
+    for (float dragX : {1.0f, -1.0f}) {
+        SCOPED_TRACE(dragX);
+        views.clear();
+        auto behaviour = Make();
+        behaviour->OnBeginScroll({0, 0});
+        driver.Step(10);
+        behaviour->OnContinueScroll({dragX, 0});  // ∓10 degrees
+        const float released = ScrollDirection::ClampAngle(root->eulerAngles().z);
+        behaviour->OnEndScroll({0, 0});
+        driver.Step(3);
+        EXPECT_LT((ScrollDirection::ClampAngle(root->eulerAngles().z) - released) * dragX, 0.0f);
+        engine::Object::DestroyImmediate(carousel);
+    }
+}
+
+TEST_F(Wheel, PauseStopsTheTurnAndTheDragGoesOnFromWhereTheRootStands) {
+    auto behaviour = Make();
+    behaviour->OnBeginScroll({0, 0});
+    behaviour->ScrollContentToTargetById(2, 1.0f, engine::Ease::Linear, nullptr);
+    driver.Step(30);
+    behaviour->OnPauseScroll(true);
+    EXPECT_FALSE(behaviour->moveTween().IsActive());
+    const float paused = ScrollDirection::ClampAngle(root->eulerAngles().z);
+    EXPECT_LT(paused, -10.0f);
+    driver.Step(10);
+    EXPECT_NEAR(ScrollDirection::ClampAngle(root->eulerAngles().z), paused, 1e-3f);
+    behaviour->OnContinueScroll({-0.1f, 0});
+    EXPECT_NEAR(ScrollDirection::ClampAngle(root->eulerAngles().z), paused + 1, 1e-3f);
+}
+
+TEST_F(Wheel, ADragBeginStopsTheSnapWhichTakesTimeOnEitherSide) {
+    for (float at : {10.0f, -10.0f}) {
+        SCOPED_TRACE(at);
+        views.clear();
+        auto behaviour = Make(7, 3, false, true);
+        root->SetEulerAngles({0, 0, at});
+        behaviour->OnPauseScroll(false);  // snaps item 0 back from `at` degrees
+        auto* snapping = dynamic_cast<ScrollSnappingModifier*>(behaviour->snappingModifier());
+        ASSERT_TRUE(snapping->moveTween().IsActive());
+        EXPECT_FLOAT_EQ(snapping->moveTween().Duration(), 0.1f);
+        driver.Step(2);
+        behaviour->OnBeginScroll({0, 0});
+        EXPECT_FALSE(snapping->moveTween().IsActive());
+        const float held = root->eulerAngles().z;
+        driver.Step(10);
+        EXPECT_FLOAT_EQ(root->eulerAngles().z, held);
+        engine::Object::DestroyImmediate(carousel);
+    }
+}
+
+TEST_F(Wheel, AnItemDestroyedElsewhereLeavesTheWheelAtTheNextDrag) {
+    auto behaviour = Make(7, 3, true, true);
+    engine::Object::Destroy(views[4]->gameObject());
+    driver.Step();
+    behaviour->OnBeginScroll({0, 0});
+    behaviour->OnContinueScroll({-1, 0});
+    behaviour->OnEndScroll({0, 0});
+    driver.RunFor(1.0f);
+    EXPECT_EQ(behaviour->contentViews().size(), 6u);
+    EXPECT_NEAR(ScrollDirection::ClampAngle(behaviour->childObjects()[behaviour->CurrentIdOfObject()]->eulerAngles().z),
+                0, 1e-2f);
 }
 
 TEST_F(Wheel, ReleaseCoastsAndSnapsTheNearestItemOntoZero) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CarouselScene.h"
@@ -82,6 +83,7 @@ TEST_F(LinearCarousel, SettlingPicksTheNearestItemAndAnnouncesOnlyChanges) {
     pause.OnPauseScroll(false);
     EXPECT_EQ(behaviour->CurrentIdOfObject(), 1);
     EXPECT_EQ(views[1]->centered, 1);
+    for (RecordingView* view : views) EXPECT_EQ(view->ended, 1) << "every item hears the end of the move";
     // Settling again on the same item announces nothing.
     pause.OnPauseScroll(false);
     EXPECT_EQ(changes, std::vector<int>{1});
@@ -136,7 +138,8 @@ TEST_F(LinearCarousel, InfiniteRowWrapsItemsPastEitherEnd) {
         int wrapped;
         float to;
     };
-    const Case cases[] = {{1, 3, -19}, {-1, 4, 19}};  // 16 → −19; −16 → 19
+    // The borders are ±17.5 (seven items of 5): 18 → −17; −18 → 17.
+    const Case cases[] = {{3, 3, -17}, {-3, 4, 17}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.by);
         views.clear();
@@ -152,10 +155,66 @@ TEST_F(LinearCarousel, InfiniteRowWrapsItemsPastEitherEnd) {
 }
 
 TEST_F(LinearCarousel, ItemsExactlyOnTheBordersStayPut) {
-    auto behaviour = Behaviour(Seven(true));
-    DragBy(*behaviour, 0);
-    EXPECT_FLOAT_EQ(X(4), -15);
-    EXPECT_FLOAT_EQ(X(3), 15);
+    for (float by : {2.5f, -2.5f}) {
+        views.clear();
+        auto behaviour = Behaviour(Seven(true));
+        DragBy(*behaviour, by);
+        EXPECT_FLOAT_EQ(X(3), 15 + by);
+        EXPECT_FLOAT_EQ(X(4), -15 + by);
+        engine::Object::DestroyImmediate(carousel);
+    }
+}
+
+// Whatever the split of items around the current one and wherever the row
+// stands, content events with no movement leave every item where it is, and
+// the row stays one unbroken line with the current item where the drag put it.
+TEST_F(LinearCarousel, AnInfiniteRowAtRestHoldsStillForAnySplitAroundTheCurrentItem) {
+    struct Case {
+        int count;
+        int before;
+        float by;
+    };
+    const Case cases[] = {{4, 3, 0}, {5, 3, 0}, {6, 3, 0}, {7, 3, 0}, {6, 1, 0},
+                          {5, 3, 1.5f}, {7, 3, 1}, {7, 3, -4}, {4, 0, -2}, {2, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.count << " items, " << c.before << " before, moved " << c.by);
+        views.clear();
+        auto behaviour = Behaviour(Build<Scroll>(c.count, [&](BaseScrollConfiguration& config) {
+            config.isScrollInfinite = true;
+            config._countObjectsCreatedBeforeCurrent = c.before;
+        }));
+        DragBy(*behaviour, c.by);
+        std::vector<float> settled;
+        for (int id = 0; id < c.count; ++id) settled.push_back(X(id));
+        for (int event = 0; event < 3; ++event) {
+            behaviour->OnContinueScroll({c.by, 0});
+            for (int id = 0; id < c.count; ++id) EXPECT_FLOAT_EQ(X(id), settled[id]) << "item " << id;
+        }
+        EXPECT_FLOAT_EQ(X(0), c.by);
+        std::sort(settled.begin(), settled.end());
+        for (std::size_t i = 1; i < settled.size(); ++i) EXPECT_FLOAT_EQ(settled[i] - settled[i - 1], 5);
+        engine::Object::DestroyImmediate(carousel);
+    }
+}
+
+TEST_F(LinearCarousel, MoreItemsBeforeTheCurrentOneThanTheRowHoldsStillCentreIt) {
+    struct Case {
+        int count;
+        int before;
+        float expectedX[3];  // by item id
+    };
+    const Case cases[] = {{3, 3, {0, -10, -5}}, {3, 5, {0, -10, -5}}, {2, -1, {0, 5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.count << " items, " << c.before << " before");
+        views.clear();
+        auto behaviour = Behaviour(Build<Scroll>(
+            c.count, [&](BaseScrollConfiguration& config) { config._countObjectsCreatedBeforeCurrent = c.before; }));
+        for (int id = 0; id < c.count; ++id) EXPECT_FLOAT_EQ(X(id), c.expectedX[id]) << "item " << id;
+        EXPECT_EQ(views[0]->centered, 1);
+        DragBy(*behaviour, 0);
+        EXPECT_FLOAT_EQ(root->position().x, 0) << "the first drag does not jump";
+        engine::Object::DestroyImmediate(carousel);
+    }
 }
 
 TEST_F(LinearCarousel, TurningWrappingOffAtRunTimeBringsTheClampBack) {
@@ -198,10 +257,16 @@ TEST_F(LinearCarousel, SnapTakesTimeByDistanceAndAlwaysReportsItsEnd) {
     engine::Transform* snapRoot = engine::GameObject::Create("snap root")->transform();
     engine::Transform* far = engine::GameObject::Create("far", snapRoot)->transform();
     engine::Transform* centre = engine::GameObject::Create("centre", snapRoot)->transform();
+    engine::Transform* left = engine::GameObject::Create("left", snapRoot)->transform();
     far->SetPosition({7.5f, 0, 0});
+    left->SetPosition({-2.5f, 0, 0});
     ScrollSnappingModifier snapping;
     snapping.SetSnappingModifierParameters(snapRoot, 0.1f, engine::Ease::Linear);
-    snapping.SetScrollingObjects({far, centre});
+    snapping.SetScrollingObjects({far, centre, left});
+
+    snapping.SnappingContent(2, nullptr);
+    EXPECT_FLOAT_EQ(snapping.moveTween().Duration(), 0.25f) << "an item on the left takes time too";
+    snapping.OnStartScroll();
 
     int updates = 0;
     snapping.SnappingContent(0, [&] { ++updates; });
@@ -263,6 +328,62 @@ TEST_F(LinearCarousel, ScrollingToAnItemBringsItToTheOriginOnEveryAxis) {
     EXPECT_NEAR(item.y, 0, 1e-4f);
     EXPECT_NEAR(item.z, 0, 1e-4f);
     EXPECT_EQ(behaviour->CurrentIdOfObject(), 2);
+    for (RecordingView* view : views) {
+        EXPECT_EQ(view->started, 1) << "the move's start is told to every item";
+        EXPECT_EQ(view->ended, 1);
+    }
+}
+
+TEST_F(LinearCarousel, PauseStopsTheMoveAndTheDragGoesOnFromWhereTheRootStands) {
+    auto behaviour = Behaviour(Seven());
+    auto& pause = dynamic_cast<IPauseScrollBehaviour&>(*behaviour);
+    behaviour->OnBeginScroll({0, 0});
+    behaviour->ScrollContentToTargetById(2, 1.0f, engine::Ease::Linear, nullptr);
+    driver.Step(30);
+    pause.OnPauseScroll(true);
+    EXPECT_FALSE(behaviour->moveTween().IsActive());
+    const float paused = root->position().x;
+    EXPECT_LT(paused, -1.0f);
+    driver.Step(10);
+    EXPECT_FLOAT_EQ(root->position().x, paused);
+    behaviour->OnContinueScroll({1, 0});
+    EXPECT_FLOAT_EQ(root->position().x, paused + 1);
+}
+
+TEST_F(LinearCarousel, ADragBeginStopsTheSnap) {
+    auto behaviour = Behaviour(Seven(false, true));
+    root->SetPosition({-4, 0, 0});
+    dynamic_cast<IPauseScrollBehaviour&>(*behaviour).OnPauseScroll(false);  // snaps item 1 from 1 unit
+    auto* snapping = dynamic_cast<ScrollSnappingModifier*>(behaviour->snappingModifier());
+    ASSERT_TRUE(snapping->moveTween().IsActive());
+    driver.Step(2);
+    behaviour->OnBeginScroll({0, 0});
+    EXPECT_FALSE(snapping->moveTween().IsActive());
+    const float held = root->position().x;
+    driver.Step(10);
+    EXPECT_FLOAT_EQ(root->position().x, held);
+}
+
+// Items destroyed by other code than RemoveContent (the whole item, or only its view).
+TEST_F(LinearCarousel, AnItemDestroyedElsewhereLeavesTheRowAtTheNextTouch) {
+    for (bool wholeItem : {true, false}) {
+        SCOPED_TRACE(wholeItem ? "item destroyed" : "view destroyed");
+        views.clear();
+        auto behaviour = Behaviour(Seven(true, true, true));
+        RecordingView* doomed = views[2];
+        views.erase(views.begin() + 2);
+        engine::Object::Destroy(wholeItem ? static_cast<engine::Object*>(doomed->gameObject()) : doomed);
+        driver.Step();
+        DragBy(*behaviour, -3);
+        behaviour->OnEndScroll({0, 0});
+        driver.RunFor(1.0f);
+        EXPECT_EQ(behaviour->contentViews().size(), 6u);
+        EXPECT_EQ(behaviour->childObjects().size(), 6u);
+        for (RecordingView* view : views) EXPECT_GE(view->ended, 1);
+        const int current = behaviour->CurrentIdOfObject();
+        EXPECT_NEAR(behaviour->childObjects()[current]->position().x, 0, 1e-3f) << "and it still snaps";
+        engine::Object::DestroyImmediate(carousel);
+    }
 }
 
 TEST_F(LinearCarousel, ContentChangesLayTheRowOutAgainAndKeepTheCurrentIdInRange) {
@@ -307,6 +428,22 @@ TEST_F(LinearCarousel, AnEmptyCarouselDoesNothing) {
     driver.Step(5);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(behaviour->CurrentIdOfObject(), 0);
+}
+
+TEST_F(LinearCarousel, ADestroyedCarouselNoLongerHearsItsInput) {
+    auto behaviour = Behaviour(Seven());
+    engine::Object::Destroy(carousel->GetComponent<Scroll>());
+    driver.Step();
+    input->BeginScrollHandler.Invoke({0, 0});
+    input->ContinueScrollHandler.Invoke({3, 0});
+    input->EndScrollHandler.Invoke({3, 0});
+    driver.Step(5);
+    EXPECT_FLOAT_EQ(root->position().x, 0);
+    EXPECT_FALSE(behaviour->moveTween().IsActive());
+    for (RecordingView* view : views) {
+        EXPECT_EQ(view->started, 0);
+        EXPECT_EQ(view->ended, 0) << "no release coasts or settles";
+    }
 }
 
 TEST_F(LinearCarousel, DestroyingTheCarouselStopsItsMotion) {

@@ -203,6 +203,24 @@ TEST_F(PagedList, AnEmptyListHasNothingToSettleOn) {
     EXPECT_EQ(list->GetId(-7), 0);
 }
 
+TEST_F(PagedList, ADragBeginStopsTheSettlingAndTheWaitForTheViewToSlow) {
+    Build(5, true, false);
+    snap->GoPage(3);
+    driver.Step(5);
+    engine::PointerEventData data;
+    list->OnBeginDrag(data);
+    EXPECT_FALSE(snap->settlingTween().IsActive());
+    const float held = InView(3);
+    driver.RunFor(0.5f);
+    EXPECT_FLOAT_EQ(InView(3), held);
+
+    Release(5000);
+    driver.Step();
+    ASSERT_TRUE(snap->IsWaitingForLowVelocity());
+    list->OnBeginDrag(data);
+    EXPECT_FALSE(snap->IsWaitingForLowVelocity());
+}
+
 TEST_F(PagedList, DestroyingTheSnapStopsTheSettling) {
     Build(5, true, false);
     snap->GoPage(3);

@@ -14,14 +14,14 @@ using engine::AudioEvent;
 using engine::AudioEventKind;
 using engine::AudioLog;
 
-// A player of half-second tracks "t0", "t1", ... on its own source; it wakes
+// A player of half-second tracks "t0", "t1", ... on a source of its child; it wakes
 // here and plays from the next frame on.
 struct MusicFixture : testing::Test {
     MusicPlayer* Place(int tracks, float delay = 0.0f, int firstTrack = -1) {
         if (firstTrack >= 0) SeedFirstPick(tracks, firstTrack);
         auto* object = engine::GameObject::Create("Music");
         object->SetActive(false);
-        source = object->AddComponent<engine::AudioSource>();
+        source = engine::GameObject::Create("Speaker", object->transform())->AddComponent<engine::AudioSource>();
         auto* player = object->AddComponent<MusicPlayer>();
         for (int i = 0; i < tracks; ++i)
             player->_musicClips.push_back(engine::AudioClip::OfLength("t" + std::to_string(i), 0.5f));
@@ -130,6 +130,47 @@ TEST_F(MusicFixture, ARestartDuringTheFadeEndsTheFade) {
     driver.RunFor(2.0f);
     EXPECT_FLOAT_EQ(source->volume(), 0.8f);
     EXPECT_TRUE(source->isPlaying()) << "the fade's end does not stop the music any more";
+}
+
+// Such a source is never playing, so each poll moves on to the next track; it
+// tries one per step instead of switching again inside the switch.
+TEST_F(MusicFixture, ASourceThatCannotPlayTriesOneTrackPerStepUntilItCan) {
+    struct Case {
+        const char* name;
+        void (*spoil)(MusicPlayer&, engine::AudioSource&);
+        void (*mend)(MusicPlayer&, engine::AudioSource&);
+    };
+    const Case cases[] = {
+        {"source disabled", [](MusicPlayer&, engine::AudioSource& s) { s.SetEnabled(false); },
+         [](MusicPlayer&, engine::AudioSource& s) { s.SetEnabled(true); }},
+        {"object inactive", [](MusicPlayer&, engine::AudioSource& s) { s.gameObject()->SetActive(false); },
+         [](MusicPlayer&, engine::AudioSource& s) { s.gameObject()->SetActive(true); }},
+        {"every clip missing",
+         [](MusicPlayer& p, engine::AudioSource&) { p._musicClips = {nullptr, nullptr, nullptr}; },
+         [](MusicPlayer& p, engine::AudioSource&) {
+             p._musicClips = {engine::AudioClip::OfLength("back", 0.5f), engine::AudioClip::OfLength("back", 0.5f),
+                              engine::AudioClip::OfLength("back", 0.5f)};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioLog::Clear();
+        MusicPlayer* player = Place(3, 0.0f, 0);
+        player->_waitStepDuration = 0.1f;
+        c.spoil(*player, *source);
+        int switches = 0;
+        for (int frame = 0, last = player->CurrentClipIndex(); frame < 30; ++frame, last = player->CurrentClipIndex()) {
+            driver.Step();
+            switches += player->CurrentClipIndex() != last;
+        }
+        EXPECT_GE(switches, 4) << "half a second of 0.1 s steps";
+        EXPECT_LE(switches, 6);
+        EXPECT_TRUE(Played().empty());
+        c.mend(*player, *source);
+        driver.RunFor(0.25f);
+        EXPECT_FALSE(Played().empty()) << "it plays again as soon as the source can";
+        engine::Object::DestroyImmediate(player->gameObject());
+    }
 }
 
 TEST_F(MusicFixture, AnEmptyPlaylistIsAnErrorAndNothingEverPlays) {

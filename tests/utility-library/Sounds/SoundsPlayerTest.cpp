@@ -44,7 +44,9 @@ TEST_F(SoundsFixture, ClipsPlayOnceByIndexAndIndicesOutsideTheListPlayNothing) {
     const auto shots = OneShots();
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(shots[0].first, "ding");
+    EXPECT_FLOAT_EQ(shots[0].second, 0.5f) << "the player's volume";
     EXPECT_EQ(shots[1].first, "pop");
+    EXPECT_FLOAT_EQ(shots[1].second, 0.25f);
     EXPECT_EQ(source->clip()->name(), "music") << "one-shots leave the source's clip alone";
 }
 

@@ -139,6 +139,28 @@ TEST_F(ScaleTextFontTest, StartingAFixStopsTheOneThatRuns) {
     EXPECT_EQ(fitter->lastText, Reversed(b));
 }
 
+TEST_F(ScaleTextFontTest, DisablingStopsTheFixThatRunsAndTheNextEventFixesAgain) {
+    const std::string a = "אבג", b = "דהו";
+    Make(10);
+    fitter->languagesForScale.clear();
+    label->text = a + " " + b;
+    LocalizationManager::SetCurrentLanguageCode("he");
+    ASSERT_TRUE(fitter->IsFixingRTL());
+    fitter->SetEnabled(false);
+    EXPECT_FALSE(fitter->IsFixingRTL());
+    EXPECT_TRUE(fitter->lastLanguage.empty());
+    const std::string stopped = label->text;
+    driver.Step(10);
+    EXPECT_EQ(label->text, stopped) << "a stopped fix writes nothing later";
+
+    fitter->SetEnabled(true);
+    label->text = a + " " + b;
+    LocalizationManager::SetSource(LocalizationManager::Source());
+    EXPECT_TRUE(fitter->IsFixingRTL());
+    RunFix();
+    EXPECT_EQ(label->text, Reversed(b) + " " + Reversed(a));
+}
+
 TEST_F(ScaleTextFontTest, AnEmptyRightToLeftTextStaysEmptyAndIsCached) {
     Make(10);
     fitter->lastText = "old";

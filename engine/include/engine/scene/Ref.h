@@ -1,7 +1,8 @@
 #pragma once
 // A weak handle to a scene object: reads as null once the object is destroyed
 // (after the end of the frame in which Destroy was called), and dereferencing a
-// dead handle throws MissingReferenceException. It never dangles.
+// dead handle throws MissingReferenceException. It never dangles. T may also
+// be an interface that components implement (see LifeOf).
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -21,7 +22,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object) {
-        if (object) life_ = static_cast<const Object*>(object)->Life();
+        if (object) life_ = LifeOf(object);
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
@@ -45,6 +46,18 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
+    // An interface (a T that is not an Object) is implemented by a component:
+    // the handle follows that component's life, and reads as null for an
+    // implementation that is no scene object.
+    static std::shared_ptr<ObjectLife> LifeOf(T* object) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return static_cast<const Object*>(object)->Life();
+        } else {
+            const Object* scene = dynamic_cast<const Object*>(object);
+            return scene ? scene->Life() : nullptr;
+        }
+    }
+
     T* object_ = nullptr;
     std::shared_ptr<ObjectLife> life_;
 };

@@ -4,12 +4,6 @@
 
 namespace OstrelCore::Utils::Scroll {
 
-void RoundScrollInfiniteModifier::OnSetProperties() {
-    float outermost = _scrollDirection->GetObjectRotation(std::greater<float>(), _childObjects);
-    _minBorder = -outermost;
-    _maxBorder = outermost;
-}
-
 float RoundScrollInfiniteModifier::GetTargetByRotation(float angle, float& min, float& max) const {
     angle = ScrollDirection::ClampAngle(angle);
     if (angle < _minBorder) return max = ScrollDirection::ClampAngle(max) + _distanceBetweenObjects;

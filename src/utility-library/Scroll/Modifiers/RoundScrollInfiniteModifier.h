@@ -1,6 +1,7 @@
 #pragma once
-// The wheel's wrap-around, in normalised z angles (degrees). The lower border
-// is tested first; an item exactly on a border stays where it is.
+// The wheel's wrap-around, in normalised z angles (degrees), with the borders of
+// the linear row. The lower border is tested first; an item exactly on a border
+// stays where it is.
 #include "utility-library/Scroll/Modifiers/ScrollInfiniteModifier.h"
 
 namespace OstrelCore::Utils::Scroll {
@@ -10,7 +11,6 @@ public:
     float GetTargetByRotation(float angle, float& min, float& max) const;
 
 protected:
-    void OnSetProperties() override;
     void ReplaceObject() override;
 };
 

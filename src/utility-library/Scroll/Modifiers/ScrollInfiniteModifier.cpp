@@ -4,10 +4,15 @@
 
 namespace OstrelCore::Utils::Scroll {
 
+// The borders lie half the row's length (one spacing per item) each side of
+// the centre: an item that wraps lands inside the other border whatever the
+// split of items around the current one, so it never wraps back. Borders at
+// the outermost item's coordinate were one spacing too close for that (and
+// lopsided with more items on one side), so a row at rest was thrown from end
+// to end at every content event.
 void ScrollInfiniteModifier::OnSetProperties() {
-    float outermost = _scrollDirection->GetObjectPosition(std::greater<float>(), _childObjects, _scrollType);
-    _minBorder = -outermost;
-    _maxBorder = outermost;
+    _maxBorder = static_cast<float>(_childObjects.size()) * _distanceBetweenObjects / 2.0f;
+    _minBorder = -_maxBorder;
 }
 
 float ScrollInfiniteModifier::GetTargetByPosition(float position, float& min, float& max) const {

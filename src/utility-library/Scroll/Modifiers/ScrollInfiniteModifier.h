@@ -1,7 +1,8 @@
 #pragma once
 // Wrap-around: an item that passes one end of the row re-enters one spacing
-// beyond the other end. The borders are ± the outermost item's coordinate when
-// the items are handed over; an item exactly on a border stays where it is.
+// beyond the other end. The borders are ± half the row's length (item count ×
+// spacing / 2), set when the items are handed over; an item exactly on a border
+// stays where it is.
 #include "utility-library/Scroll/Modifiers/BaseScrollModifier.h"
 
 namespace OstrelCore::Utils::Scroll {
