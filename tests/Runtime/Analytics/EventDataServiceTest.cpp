@@ -135,9 +135,11 @@ TEST_F(EventDataServiceTest, AnUnknownCountryRegistersNoCountryAndTheRestStillGo
 TEST_F(EventDataServiceTest, TheSdkLevelIsReadOnAndroidAndTheOperatingSystemTextServesElsewhere) {
     Start();
     EXPECT_EQ(Super()["os_version"], "Linux");
-    const auto warnings = driver.logs().Messages(engine::LogType::Warning);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("SDK level cannot be read"), std::string::npos);
+    EXPECT_TRUE(driver.logs().Messages(engine::LogType::Warning).empty()) << "the desktop's normal condition";
+    std::vector<std::string> said;
+    for (const std::string& line : driver.logs().Messages(engine::LogType::Log))
+        if (line.find("SDK level cannot be read") != std::string::npos) said.push_back(line);
+    EXPECT_EQ(said.size(), 1u) << "said once";
 
     engine::JavaBridge::Register(engine::ScriptedJavaClass("android.os.Build$VERSION").WithStaticField("SDK_INT", 30));
     engine::Application::platform = engine::RuntimePlatform::Android;

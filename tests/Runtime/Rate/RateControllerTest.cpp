@@ -1,18 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
+#include "../../utility-library/WebRequester/FramePump.h"
+#include "../../engine/net/NetTestSupport.h"
 #include "Content.h"
 #include "Runtime/Menu/ShellFixture.h"
 #include "Runtime/Rate/PizzaRateBonusPopupViews.h"
 #include "Runtime/Rate/RateGiftProvider.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/scene/Application.h"
 #include "moreappsratebonus/Data/RateBonusConstants.h"
 #include "moreappsratebonus/Popups/RateBonusLockedGiftItem.h"
 #include "moreappsratebonus/RateUs/RatePrefs.h"
+#include "moreappsratebonus/RateUs/RateUs.h"
+#include "moreappsratebonus/RateUs/StandartRateUsGate.h"
+#include "utility-library/InternetConnection/InternetChecker.h"
 
 namespace PizzaGame::Testing {
 namespace {
 
 using MoreAppsRateBonus::RatePrefs;
+using OstrelCore::Utils::InternetConnection::InternetChecker;
 namespace Keys = MoreAppsRateBonus::RateBonusConstants;
 
 struct RateWiring : ::testing::Test, ShellFixture {
@@ -92,6 +101,56 @@ TEST_F(RateWiring, TheCongratulationsShowOnceADeviceAndKeepTouchesBlockedWhileTh
     GoHome();
     driver.RunFor(0.5f);
     EXPECT_EQ(Up<Rate::PizzaReviewRateUsBonusPopupView>(), nullptr) << "seen: not again";
+}
+
+// The connection check asked of a loopback server; once slowed, its answers
+// wait until the test releases them: a check that is still out when the child
+// taps a pizza.
+struct SlowCheckServer {
+    engine::testing::LoopbackServer server;
+    std::atomic<bool> slow{false};
+    SlowCheckServer() {
+        server.server().Get("/check", [this](const httplib::Request&, httplib::Response& response) {
+            if (slow) server.StallUntilReleased();
+            response.status = 200;
+        });
+        server.Start();
+        InternetChecker::SetCheckAnswer(nullptr);
+        InternetChecker::SetDefaultUrl(server.Url("/check"));
+        engine::Application::SetReachabilityOverride(
+            [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
+    }
+    ~SlowCheckServer() { InternetChecker::SetDefaultUrl(""); }
+};
+
+TEST_F(RateWiring, APromptWhoseCheckAnswersAfterTheChildLeftTheMenuWaitsForTheNextMenu) {
+    SlowCheckServer check;
+    engine::UrlOpener::Install();
+    engine::UrlOpener::ClearOpenedUrls();
+    RatePrefs::RateSession(7);  // this start is the eighth run: the second prompt is due
+    BootToMenu();
+    auto* gate = engine::Object::FindObjectOfType<MoreAppsRateBonus::StandartRateUsGate>(true);
+    ASSERT_NE(gate, nullptr);
+    auto gateUp = [gate] { return gate->_parentalGatePanel->gameObject()->activeSelf(); };
+    auto checkDone = [] { return !MoreAppsRateBonus::RateUs::Instance()->IsRateCheckRunning(); };
+    ASSERT_TRUE(OstrelCore::Utils::Testing::DeliverUntil(driver, checkDone)) << "the first menu's check: no game yet";
+    PlayPizza(0);
+    check.slow = true;
+    GoHome();
+    ASSERT_FALSE(checkDone()) << "the menu's check waits for the server";
+    PlayPizza(1);
+    check.server.Release();
+    ASSERT_TRUE(OstrelCore::Utils::Testing::DeliverUntil(driver, checkDone));
+    driver.RunFor(1.0f);
+    EXPECT_FALSE(gateUp()) << "no gate over the game";
+    EXPECT_TRUE(engine::UrlOpener::OpenedUrls().empty());
+    EXPECT_FALSE(RatePrefs::IsRateShownSecondTime()) << "the prompt was not given, so it is still due";
+
+    GoHome();
+    ASSERT_TRUE(OstrelCore::Utils::Testing::DeliverUntil(driver, checkDone));
+    driver.RunFor(0.6f);
+    EXPECT_TRUE(gateUp()) << "the next menu asks";
+    EXPECT_TRUE(RatePrefs::IsRateShownSecondTime());
 }
 
 }  // namespace
