@@ -9,6 +9,7 @@
 #include "Runtime/Rate/PizzaRateBonusPopupViews.h"
 #include "Runtime/Rate/RateGiftProvider.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/scene/Application.h"
 #include "moreappsratebonus/Data/RateBonusConstants.h"
 #include "moreappsratebonus/Popups/RateBonusLockedGiftItem.h"
@@ -101,6 +102,32 @@ TEST_F(RateWiring, TheCongratulationsShowOnceADeviceAndKeepTouchesBlockedWhileTh
     GoHome();
     driver.RunFor(0.5f);
     EXPECT_EQ(Up<Rate::PizzaReviewRateUsBonusPopupView>(), nullptr) << "seen: not again";
+}
+
+// The gate's answer buttons are live until the prompt's next showing (a close
+// button leaves the wait for an answer pending), so the gate must stop taking
+// touches as soon as it starts to slide out.
+TEST_F(RateWiring, ARightAnswerTappedWhileTheRateUsGateSlidesOutOpensNoStore) {
+    engine::UrlOpener::Install();
+    engine::UrlOpener::ClearOpenedUrls();
+    BootToMenu();
+    auto* gate = engine::Object::FindObjectOfType<MoreAppsRateBonus::StandartRateUsGate>(true);
+    ASSERT_NE(gate, nullptr);
+    MoreAppsRateBonus::RateUs::Instance()->ForceShowRate(true);
+    driver.RunFor(0.6f);
+    engine::Button* right = nullptr;
+    for (const auto& button : gate->_answerButtons)
+        if (button->GetComponentInChildren<engine::RichTextLabel>()->text == std::to_string(gate->CorrectAnswer()))
+            right = button.get();
+    ASSERT_NE(right, nullptr);
+    const engine::Vector2 rightAt = ScreenCentre(*right);
+    touch.Tap(ScreenCentre(*gate->_closeButtons[0]));
+    driver.RunFor(0.05f);
+    ASSERT_TRUE(gate->_parentalGatePanel->gameObject()->activeSelf()) << "still sliding out";
+    touch.Tap(rightAt);
+    driver.RunFor(1.0f);
+    EXPECT_FALSE(gate->_parentalGatePanel->gameObject()->activeSelf());
+    EXPECT_TRUE(engine::UrlOpener::OpenedUrls().empty());
 }
 
 // The connection check asked of a loopback server; once slowed, its answers
