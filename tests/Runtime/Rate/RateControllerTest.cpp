@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-
+#include "../../utility-library/InternetConnection/SlowCheckServer.h"
 #include "../../utility-library/WebRequester/FramePump.h"
-#include "../../engine/net/NetTestSupport.h"
 #include "Content.h"
 #include "Runtime/Menu/ShellFixture.h"
 #include "Runtime/Rate/PizzaRateBonusPopupViews.h"
@@ -104,6 +102,32 @@ TEST_F(RateWiring, TheCongratulationsShowOnceADeviceAndKeepTouchesBlockedWhileTh
     EXPECT_EQ(Up<Rate::PizzaReviewRateUsBonusPopupView>(), nullptr) << "seen: not again";
 }
 
+TEST_F(RateWiring, OnceTheCongratulationsShowedNoRatePromptComesForTheRestOfTheRun) {
+    bool online = false;
+    InternetChecker::SetCheckAnswer([&online] { return online; });
+    engine::Application::SetReachabilityOverride(
+        [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
+    RatePrefs::PrefsUserHaveSeenGiftKey(false);
+    RatePrefs::RateSession(7);  // this start is the eighth run: the second prompt is due once online
+    BootToMenu();
+    auto* gate = engine::Object::FindObjectOfType<MoreAppsRateBonus::StandartRateUsGate>(true);
+    ASSERT_NE(gate, nullptr);
+    PlayPizza(0);
+    GoHome();
+    driver.RunFor(0.5f);
+    auto* popup = Up<Rate::PizzaReviewRateUsBonusPopupView>();
+    ASSERT_NE(popup, nullptr);
+    TapButton("CloseButton", *popup->_content);
+    driver.RunFor(0.5f);
+
+    online = true;
+    PlayPizza(1);
+    GoHome();
+    driver.RunFor(1.0f);
+    EXPECT_FALSE(gate->_parentalGatePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(RatePrefs::IsRateShownSecondTime()) << "left for a later run";
+}
+
 // The gate's answer buttons are live until the prompt's next showing (a close
 // button leaves the wait for an answer pending), so the gate must stop taking
 // touches as soon as it starts to slide out.
@@ -130,28 +154,9 @@ TEST_F(RateWiring, ARightAnswerTappedWhileTheRateUsGateSlidesOutOpensNoStore) {
     EXPECT_TRUE(engine::UrlOpener::OpenedUrls().empty());
 }
 
-// The connection check asked of a loopback server; once slowed, its answers
-// wait until the test releases them: a check that is still out when the child
-// taps a pizza.
-struct SlowCheckServer {
-    engine::testing::LoopbackServer server;
-    std::atomic<bool> slow{false};
-    SlowCheckServer() {
-        server.server().Get("/check", [this](const httplib::Request&, httplib::Response& response) {
-            if (slow) server.StallUntilReleased();
-            response.status = 200;
-        });
-        server.Start();
-        InternetChecker::SetCheckAnswer(nullptr);
-        InternetChecker::SetDefaultUrl(server.Url("/check"));
-        engine::Application::SetReachabilityOverride(
-            [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
-    }
-    ~SlowCheckServer() { InternetChecker::SetDefaultUrl(""); }
-};
-
 TEST_F(RateWiring, APromptWhoseCheckAnswersAfterTheChildLeftTheMenuWaitsForTheNextMenu) {
-    SlowCheckServer check;
+    OstrelCore::Utils::Testing::SlowCheckServer check;
+    check.AskIt();
     engine::UrlOpener::Install();
     engine::UrlOpener::ClearOpenedUrls();
     RatePrefs::RateSession(7);  // this start is the eighth run: the second prompt is due
@@ -162,11 +167,11 @@ TEST_F(RateWiring, APromptWhoseCheckAnswersAfterTheChildLeftTheMenuWaitsForTheNe
     auto checkDone = [] { return !MoreAppsRateBonus::RateUs::Instance()->IsRateCheckRunning(); };
     ASSERT_TRUE(OstrelCore::Utils::Testing::DeliverUntil(driver, checkDone)) << "the first menu's check: no game yet";
     PlayPizza(0);
-    check.slow = true;
+    check.Slow();
     GoHome();
     ASSERT_FALSE(checkDone()) << "the menu's check waits for the server";
     PlayPizza(1);
-    check.server.Release();
+    check.Release();
     ASSERT_TRUE(OstrelCore::Utils::Testing::DeliverUntil(driver, checkDone));
     driver.RunFor(1.0f);
     EXPECT_FALSE(gateUp()) << "no gate over the game";
