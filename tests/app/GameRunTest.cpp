@@ -217,7 +217,8 @@ TEST_F(GameRun, TwoFreshDataFoldersGetTheirOwnIdentifiersAndPlayTheSameGame) {
         engine::Application::SetDataRoot(folder.path().string());
         engine::Application::Reset();
         transcript_.clear();
-        std::rewind(out_);
+        std::fclose(out_);
+        out_ = std::tmpfile();
         RunnerOptions options;
         options.pizza = "Robot";
         options.seed = 5;
