@@ -96,8 +96,9 @@ void SwitchTo(State& s, int index, std::string_view requested) {
         return;
     }
     if (index == s.current) return;
-    s.current = index;
+    // Stored first: a name the store refuses (not UTF-8) leaves the language as it was.
     PlayerPrefs::SetString(LocalizationManager::LanguagePrefKey, s.source.Languages()[static_cast<std::size_t>(index)].name);
+    s.current = index;
     s.onLocalize.Invoke();
 }
 
