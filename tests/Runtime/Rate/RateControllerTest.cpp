@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "../../utility-library/InternetConnection/SlowCheckServer.h"
 #include "../../utility-library/WebRequester/FramePump.h"
 #include "Content.h"
@@ -103,8 +105,8 @@ TEST_F(RateWiring, TheCongratulationsShowOnceADeviceAndKeepTouchesBlockedWhileTh
 }
 
 TEST_F(RateWiring, OnceTheCongratulationsShowedNoRatePromptComesForTheRestOfTheRun) {
-    bool online = false;
-    InternetChecker::SetCheckAnswer([&online] { return online; });
+    auto online = std::make_shared<bool>(false);  // the answer outlives the test body until the engine's reset
+    InternetChecker::SetCheckAnswer([online] { return *online; });
     engine::Application::SetReachabilityOverride(
         [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
     RatePrefs::PrefsUserHaveSeenGiftKey(false);
@@ -120,7 +122,7 @@ TEST_F(RateWiring, OnceTheCongratulationsShowedNoRatePromptComesForTheRestOfTheR
     TapButton("CloseButton", *popup->_content);
     driver.RunFor(0.5f);
 
-    online = true;
+    *online = true;
     PlayPizza(1);
     GoHome();
     driver.RunFor(1.0f);
