@@ -87,7 +87,7 @@ void SeedRandomSources(unsigned long long seed) {
     const std::uint64_t a = SplitMix64(stream), b = SplitMix64(stream);
     Random::state({static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32), static_cast<std::uint32_t>(b),
                    static_cast<std::uint32_t>(b >> 32)});
-    Guid::SetSeed(seed);
+    Guid::SetSortKeySeed(seed);
     SystemRandom::SetDefaultSeedSource(
         [stream]() mutable { return static_cast<int>(static_cast<std::uint32_t>(SplitMix64(stream))); });
 }

@@ -24,8 +24,9 @@ struct RunResult {
 // also when it stops in the middle of a game.
 RunResult RunGame(const RunnerOptions& options, std::FILE* transcriptOut);
 
-// Seeds the shared generator, identifiers and the seedless SystemRandom from the
-// run's seed (the whole 64 bits).
+// Seeds the shared generator, the random orders' keys and the seedless
+// SystemRandom from the run's seed (the whole 64 bits). Identifiers (Guid::NewGuid)
+// stay the machine's randomness: two installations never share one.
 void SeedRandomSources(unsigned long long seed);
 
 }  // namespace runner

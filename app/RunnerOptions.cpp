@@ -19,7 +19,7 @@ const char* const kUsage =
     "  --pizza KIND      play this pizza (Classic, Sea, Candy, Robot, Hawaii, Fantasy,\n"
     "                    Arctic, Halloween, Animals); default: the first\n"
     "  --all             play every pizza in menu order\n"
-    "  --seed N          seed of every random source and of the child's mood in each\n"
+    "  --seed N          seed of the game's randomness and of the child's mood in each\n"
     "                    game (busy, dreamy or restless), a whole number from 0 to\n"
     "                    18446744073709551615 (default 1: a busy child in every game)\n"
     "  --max-seconds S   fail when the run has not finished after S seconds of game\n"

@@ -12,7 +12,7 @@ inline constexpr unsigned long long kDefaultSeed = 1;
 struct RunnerOptions {
     std::optional<std::string> pizza;  // a pizza kind by name; none: the first of the menu
     bool all = false;                  // every pizza in menu order
-    unsigned long long seed = kDefaultSeed;  // seeds every random source of the run
+    unsigned long long seed = kDefaultSeed;  // seeds the run's randomness (identifiers stay random)
     float maxSeconds = 3600.0f;        // game time after which the run fails
     bool verbose = false;              // every log line and sound, not only the story
     bool realtime = false;             // one frame per 1/60 s of wall time

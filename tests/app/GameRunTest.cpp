@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@
 #include "engine/scene/Application.h"
 #include "engine/storage/File.h"
 #include "engine/storage/FileWriter.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/StorageTestSupport.h"
 #include "engine/testing/LogCapture.h"
+#include "utility-library/DeviceData/DeviceProperties.h"
 
 namespace runner {
 namespace {
@@ -193,6 +196,7 @@ TEST_F(GameRun, OnAFirstRunTheParentAcceptsTheTermsThenVisitsTheParentsAreaBefor
                               "parent closes the parents' area", "child taps pizza icon 0"}),
               std::nullopt)
         << transcript_;
+    EXPECT_FALSE(Said("warning:")) << "a first run of every pizza has nothing to warn about\n" << transcript_;
 
     transcript_.clear();
     std::fclose(out_);
@@ -201,6 +205,40 @@ TEST_F(GameRun, OnAFirstRunTheParentAcceptsTheTermsThenVisitsTheParentsAreaBefor
     EXPECT_TRUE(Run(options).ok) << transcript_;
     EXPECT_FALSE(Said("privacy alert")) << "accepted once, never asked again";
     EXPECT_FALSE(Said("parents' button")) << "only a run of every pizza visits the area";
+    EXPECT_FALSE(Said("warning:")) << "nor has a later one\n" << transcript_;
+}
+
+// Each installation is a device of its own; apart from the identifiers (which
+// the transcript never shows) the runs are the same game.
+TEST_F(GameRun, TwoFreshDataFoldersGetTheirOwnIdentifiersAndPlayTheSameGame) {
+    struct Installation {
+        std::string transcript, analyticsId, deviceId;
+    };
+    auto install = [this] {
+        engine::testing::TempFolder folder;
+        engine::Application::SetDataRoot(folder.path().string());
+        engine::Application::Reset();
+        transcript_.clear();
+        std::fclose(out_);
+        out_ = std::tmpfile();
+        RunnerOptions options;
+        options.pizza = "Robot";
+        options.seed = 5;
+        EXPECT_TRUE(Run(options).ok) << transcript_;
+        Installation made{transcript_, engine::PlayerPrefs::GetString("userService.device_id"), {}};
+        OstrelCore::Utils::DeviceData::DeviceProperties::SetDeviceID();  // reads the stored one back
+        made.deviceId = OstrelCore::Utils::DeviceData::DeviceProperties::DeviceId;
+        // The first launch is stamped with the wall clock, which may tick between the runs.
+        made.transcript = std::regex_replace(made.transcript, std::regex(R"("first_launch_date":"[^"]*")"), "");
+        engine::Application::Reset();
+        return made;
+    };
+    const Installation first = install(), second = install();
+    EXPECT_FALSE(first.analyticsId.empty());
+    EXPECT_FALSE(first.deviceId.empty());
+    EXPECT_NE(first.analyticsId, second.analyticsId);
+    EXPECT_NE(first.deviceId, second.deviceId);
+    EXPECT_EQ(first.transcript, second.transcript);
 }
 
 // Damaged stores are moved aside and reported as warnings; the game goes on with
@@ -313,7 +351,7 @@ struct Draws {
 };
 Draws DrawAfterSeeding(unsigned long long seed) {
     SeedRandomSources(seed);
-    return {engine::Random::value(), engine::Guid::NewGuid().ToString(), engine::SystemRandom().Next()};
+    return {engine::Random::value(), engine::Guid::NewSortKey().ToString(), engine::SystemRandom().Next()};
 }
 
 TEST_F(GameRun, EveryRandomSourceTakesTheWhole64BitSeed) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "RateFixture.h"
+#include "engine/device/Resources.h"
+#include "engine/device/TextAsset.h"
 #include "engine/net/NetTestSupport.h"
 #include "engine/ui/RectTransform.h"
 #include "moreappsratebonus/Data/RateBonusConstants.h"
@@ -125,9 +127,16 @@ TEST_F(RateBonusTest, TestDataReannouncesAStoredFlagAndOtherwiseReadsTheResource
     downloader->SetEnabled(false);  // not started: no flag stored yet
     downloader->LoadTestData("RateBonus/missing");
     EXPECT_FALSE(Stored(Keys::PrefsDownloadedJsonDataKey));
+    EXPECT_TRUE(announced.empty());
+    engine::Resources::Register("RateBonus/Test", std::make_shared<engine::TextAsset>("Test", R"({"isActive": true})"));
+    downloader->LoadTestData("RateBonus/Test");
+    EXPECT_EQ(Stored(Keys::PrefsDownloadedJsonDataKey), true) << "read from the resource";
+    EXPECT_EQ(announced, (std::vector<int>{1}));
+
     StoreBonusFlag(Keys::PrefsDownloadedJsonDataKey, false);
-    downloader->LoadTestData("RateBonus/anything");
-    EXPECT_EQ(announced, (std::vector<int>{0}));
+    engine::Resources::Register("RateBonus/Other", std::make_shared<engine::TextAsset>("Other", R"({"isActive": true})"));
+    downloader->LoadTestData("RateBonus/Other");
+    EXPECT_EQ(announced, (std::vector<int>{1, 0})) << "a stored flag is announced again, whatever the resource says";
     EXPECT_EQ(Stored(Keys::PrefsDownloadedJsonDataKey), false);
 }
 
@@ -174,6 +183,9 @@ TEST_F(RateBonusTest, AcceptingTheGiftHidesItOnEveryIconAndClosingKeepsTheLock) 
     driver->RunFor(0.3f);
     close->Press();
     EXPECT_EQ(Stored(Keys::PrefsAcceptPresentGiftKey), false);
+    driver->RunFor(0.1f);
+    accept->Press();
+    EXPECT_EQ(Stored(Keys::PrefsAcceptPresentGiftKey), false) << "taps during the hide do nothing either";
     EXPECT_TRUE(first->activeSelf());
     EXPECT_FALSE(RateUsBonusVersion::CanOpenFreeItem());
 

@@ -51,6 +51,17 @@ TEST_F(RateUsTest, TheLadderPromptsOnTheSecondAndEighthRunsOnly) {
     EXPECT_EQ(RatePrefs::NativeRateShowCount(), 1);
 }
 
+TEST_F(RateUsTest, ThePromptsComeExactlyOnTheirRunCounts) {
+    std::vector<int> prompted;
+    for (int run = 1; run <= 17; ++run) {
+        StartRun();
+        EnterGames(2);
+        if (Check()) prompted.push_back(run);
+    }
+    EXPECT_EQ(prompted, (std::vector<int>{2, 8, 16}));
+    EXPECT_TRUE(RatePrefs::IsRateShownThirdTime());
+}
+
 TEST_F(RateUsTest, TheCountersLiveUnderTheirKeysInTheRatesGroupSeededOnFirstUse) {
     StartRun();
     EnterGames(1);

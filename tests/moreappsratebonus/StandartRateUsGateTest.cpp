@@ -6,6 +6,7 @@
 
 #include "RateFixture.h"
 #include "engine/core/Random.h"
+#include "engine/core/SystemRandom.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -21,6 +22,9 @@ struct GateTest : ::testing::Test, RateFixture {
 
     GateTest() {
         StartRun();
+        // The answers' order comes from a new per-call generator: seeded, so every
+        // run of a test presses the same buttons.
+        engine::SystemRandom::SetDefaultSeedSource([] { return 17; });
         engine::UrlOpener::Install();
         engine::UrlOpener::ClearOpenedUrls();
         configuration._rateUrlIOS = "https://store.example/pizza";
@@ -139,12 +143,13 @@ TEST_F(GateTest, AnAnswerGivenWhileTheGateSlidesInIsTakenWhenTheWaitStarts) {
     EXPECT_FALSE(panel->activeSelf());
 }
 
+// Whichever button the new right answer landed on, pressing it opens the store
+// once: the first showing's wait ended, so only the second one answers.
 TEST_F(GateTest, ASecondPromptReplacesTheQuestionAndEndsTheFirstWait) {
     engine::Random::InitState(3);
     rate->ShowCustomRatePopup.Invoke();
     driver->RunFor(0.6f);
     const int first = gate->CorrectAnswer();
-    engine::Button* firstRight = ButtonOf(first);
     int second = first;
     for (int seed = 4; second == first; ++seed) {
         engine::Random::InitState(seed);
@@ -153,15 +158,10 @@ TEST_F(GateTest, ASecondPromptReplacesTheQuestionAndEndsTheFirstWait) {
     }
     driver->RunFor(0.6f);
     ASSERT_TRUE(panel->activeSelf());
-    if (ButtonOf(second) != firstRight) {
-        firstRight->Press();  // now bound to a wrong value of the new question
-        driver->RunFor(0.6f);
-        EXPECT_TRUE(engine::UrlOpener::OpenedUrls().empty());
-    } else {
-        firstRight->Press();
-        driver->RunFor(0.6f);
-        EXPECT_EQ(engine::UrlOpener::OpenedUrls().size(), 1u) << "one showing answers, not two";
-    }
+    ASSERT_NE(ButtonOf(second), nullptr) << "the buttons offer the new question's answers";
+    ButtonOf(second)->Press();
+    driver->RunFor(0.6f);
+    EXPECT_EQ(engine::UrlOpener::OpenedUrls().size(), 1u) << "one showing answers, not two";
     EXPECT_FALSE(panel->activeSelf());
 }
 

@@ -14,7 +14,7 @@ namespace {
 struct GuidState {
     std::mutex mutex;
     std::optional<std::uint64_t> production;  // drawn from std::random_device on first use
-    std::optional<std::uint64_t> seeded;      // set by SetSeed until the next reset
+    std::optional<std::uint64_t> seeded;      // the sort keys', set by SetSortKeySeed until the next reset
 };
 
 GuidState& State() {
@@ -49,15 +49,14 @@ bool ParseDigits(std::string_view text, bool hyphens, Guid::Bytes& bytes) {
     return true;
 }
 
-}  // namespace
-
-Guid Guid::NewGuid() {
+// 128 bits of the chosen stream, marked as a version 4 RFC 4122 identifier.
+Guid Draw(bool sortKey) {
     auto& state = State();
     std::uint64_t high, low;
     {
         std::lock_guard lock(state.mutex);
         std::uint64_t* generator;
-        if (state.seeded) {
+        if (sortKey && state.seeded) {
             generator = &*state.seeded;
         } else {
             if (!state.production) {
@@ -69,7 +68,7 @@ Guid Guid::NewGuid() {
         high = SplitMix64(*generator);
         low = SplitMix64(*generator);
     }
-    Bytes bytes;
+    Guid::Bytes bytes;
     for (int i = 0; i < 8; ++i) {
         bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(high >> (56 - 8 * i));
         bytes[static_cast<std::size_t>(8 + i)] = static_cast<std::uint8_t>(low >> (56 - 8 * i));
@@ -79,7 +78,13 @@ Guid Guid::NewGuid() {
     return Guid(bytes);
 }
 
-void Guid::SetSeed(std::uint64_t seed) {
+}  // namespace
+
+Guid Guid::NewGuid() { return Draw(false); }
+
+Guid Guid::NewSortKey() { return Draw(true); }
+
+void Guid::SetSortKeySeed(std::uint64_t seed) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.seeded = seed;

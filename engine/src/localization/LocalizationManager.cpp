@@ -8,6 +8,7 @@
 #include "engine/localization/ILocalizationParamsManager.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "RtlText.h"
 
 namespace engine {
@@ -51,13 +52,26 @@ const char* SystemLanguageName(SystemLanguage language) {
     return "";
 }
 
-// Keeps the current language when the new terms have it; otherwise the system
-// language, otherwise the first column.
+// The language chosen in an earlier run, when these terms offer it. One they do
+// not offer (the terms changed since) is forgotten with a warning.
+int StoredLanguage(const LanguageSource& source) {
+    const std::string stored = PlayerPrefs::GetString(LocalizationManager::LanguagePrefKey);
+    if (stored.empty()) return -1;
+    const int index = source.LanguageIndex(stored);
+    if (index < 0) {
+        Debug::LogWarningFormat("[Localization] the chosen language {0} is no longer offered; it is forgotten", stored);
+        PlayerPrefs::DeleteKey(LocalizationManager::LanguagePrefKey);
+    }
+    return index;
+}
+
+// Keeps the current language when the new terms have it; otherwise the one
+// chosen in an earlier run, the system language, the first column.
 void Install(State& s, LanguageSource source) {
     std::string previous = s.current >= 0 ? s.source.Languages()[static_cast<std::size_t>(s.current)].name : "";
     s.source = std::move(source);
     s.loaded = true;
-    s.current = previous.empty() ? -1 : s.source.LanguageIndex(previous);
+    s.current = previous.empty() ? StoredLanguage(s.source) : s.source.LanguageIndex(previous);
     if (s.current < 0) s.current = s.source.LanguageIndex(SystemLanguageName(Application::systemLanguage));
     if (s.current < 0 && !s.source.Languages().empty()) s.current = 0;
 }
@@ -82,6 +96,8 @@ void SwitchTo(State& s, int index, std::string_view requested) {
         return;
     }
     if (index == s.current) return;
+    // Stored first: a name the store refuses (not UTF-8) leaves the language as it was.
+    PlayerPrefs::SetString(LocalizationManager::LanguagePrefKey, s.source.Languages()[static_cast<std::size_t>(index)].name);
     s.current = index;
     s.onLocalize.Invoke();
 }

@@ -75,8 +75,9 @@ std::string EventDataService::OsVersion() {
         engine::AndroidJavaClass version("android.os.Build$VERSION");
         return std::to_string(version.GetStatic<int>("SDK_INT"));
     } catch (const std::exception& error) {
-        engine::Debug::LogWarning(std::string("[Analytics] The Android SDK level cannot be read (") + error.what() +
-                                  "); os_version is the operating system's description");
+        // The desktop's normal condition, not something the program recovered from.
+        engine::Debug::Log(std::string("[Analytics] The Android SDK level cannot be read (") + error.what() +
+                           "); os_version is the operating system's description");
         return engine::SystemInfo::operatingSystem();
     }
 }

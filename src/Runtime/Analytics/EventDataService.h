@@ -13,8 +13,8 @@
 // GUID, made once per installation; it is sent as "distinct_id" and never
 // written to the log. The Android SDK level ("os_version") is read through the
 // Java bridge; where that fails (on every platform but Android) the failure is
-// logged as a warning and the engine's operating-system text is used, so the
-// properties and the events still go out.
+// said once per start as an information line and the engine's operating-system
+// text is used, so the properties and the events still go out.
 #include <map>
 #include <memory>
 #include <optional>

@@ -23,6 +23,7 @@ void RateController::Initialize() {
 }
 
 void RateController::Dispose() {
+    _menuVisit.Cancel();
     _servicesModel->MenuLoadedFirstTime.Remove(this, &RateController::HandleMenuLoadedFirstTime);
     if (_menuModel) _menuModel->MenuLoaded.Remove(this, &RateController::HandleMenuLoaded);
     for (IconWiring& wiring : _menuIcons) {
@@ -44,6 +45,8 @@ void RateController::HandleMenuLoaded() {
             _menuIcons.push_back({icon, {}, false});
         _iconsFound = true;
     }
+    _menuVisit.Cancel();
+    _menuVisit = engine::CancellationTokenSource();
     TryShowStandardRateUs();
     TryShowCongratulationsPopup();
     for (IconWiring& wiring : _menuIcons) {
@@ -55,7 +58,7 @@ void RateController::HandleMenuLoaded() {
 
 void RateController::TryShowStandardRateUs() {
     if (PizzaReviewRateUsBonusPopupView::IsShowCongratulationsPopup) return;
-    if (RateUs* rateUs = RateUs::Instance()) rateUs->TryShowRateAsync().Forget();
+    if (RateUs* rateUs = RateUs::Instance()) rateUs->TryShowRateAsync(_menuVisit.Token()).Forget();
 }
 
 void RateController::TryShowCongratulationsPopup() {
@@ -102,7 +105,8 @@ void RateController::SubscribeMiniGameEntered(Menu::MenuPizzaIconView& icon) {
     for (IconWiring& wiring : _menuIcons) {
         if (wiring.icon.get() != &icon) continue;
         if (wiring.subscribed) icon.Button->onClick.RemoveListener(wiring.gameEntered);
-        wiring.gameEntered = icon.Button->onClick.AddListener([] {
+        wiring.gameEntered = icon.Button->onClick.AddListener([this] {
+            _menuVisit.Cancel();
             if (RateUs* rateUs = RateUs::Instance()) rateUs->MiniGameEntered.Invoke();
         });
         wiring.subscribed = true;

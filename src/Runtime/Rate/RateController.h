@@ -6,6 +6,10 @@
 // the current gift state and locks the icons while a bonus gift waits, and makes
 // every icon tap count one game entered.
 //
+// A rate-us prompt is for the menu: each menu load starts a visit that an icon
+// tap ends (the child leaves for a game), and a check still asking the network
+// when its visit ends shows nothing; the ladder keeps its step for a later visit.
+//
 // Each icon keeps one gift component, refreshed in place on every menu load, and
 // one game-entered listener; so the fifth return to the menu still counts one
 // game per tap. An icon without a RateGiftProvider gets no gift (a content
@@ -17,6 +21,7 @@
 #include "Runtime/Menu/MenuModel.h"
 #include "Runtime/Menu/MenuPizzaIconView.h"
 #include "Runtime/Rate/PizzaRateBonusPopupViews.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/di/Dependencies.h"
 #include "engine/di/EntryPoints.h"
@@ -56,6 +61,8 @@ private:
     engine::Ref<Menu::MenuModel> _menuModel;
     std::vector<IconWiring> _menuIcons;
     bool _iconsFound = false;
+    // The menu shown now; cancelled when the child leaves it.
+    engine::CancellationTokenSource _menuVisit;
 };
 
 }  // namespace PizzaGame::Rate

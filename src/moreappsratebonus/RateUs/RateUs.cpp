@@ -68,9 +68,10 @@ void RateUs::EnterGame() {
     RatePrefs::GameEnterCount(RatePrefs::GameEnterCount() + 1);
 }
 
-engine::Task<bool> RateUs::TryShowRateAsync() {
+engine::Task<bool> RateUs::TryShowRateAsync(engine::CancellationToken wanted) {
     if (_isRateCheckRunning) co_return false;
     _isRateCheckRunning = true;
+    _checkWanted = wanted;
     const engine::CancellationToken destroyed = GetCancellationTokenOnDestroy();
     bool due = false;
     std::exception_ptr error;
@@ -81,6 +82,7 @@ engine::Task<bool> RateUs::TryShowRateAsync() {
     }
     if (destroyed.IsCancellationRequested()) co_return false;
     _isRateCheckRunning = false;
+    _checkWanted = {};
     if (error) std::rethrow_exception(error);
     if (due) ForceShowRate(false);
     co_return due;
@@ -111,7 +113,7 @@ bool RateUs::IsMinGameForStarReached() const {
 engine::Task<bool> RateUs::IsConditionReachedAsync(std::function<bool()> firstPromptAllowed) {
     const engine::CancellationToken destroyed = GetCancellationTokenOnDestroy();
     const bool online = co_await _internetChecker->CheckConnectionAsync();
-    if (!online || destroyed.IsCancellationRequested()) co_return false;
+    if (!online || destroyed.IsCancellationRequested() || _checkWanted.IsCancellationRequested()) co_return false;
     if (!IsMinGameForSessionReached()) co_return false;
     const std::vector<int>& sessions = Configuration->ForPopupMinSession();
     if (sessions.size() < 3)

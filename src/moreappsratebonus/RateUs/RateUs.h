@@ -13,6 +13,8 @@
 //
 // Only one automatic check runs at a time: TryShowRateAsync answers false at
 // once while another is in flight, so two quick menu returns cannot prompt twice.
+// The ladder is decided when the connection check answers, and only if the
+// prompt is still wanted then (see TryShowRateAsync).
 // Main thread only.
 #include <functional>
 #include <memory>
@@ -38,7 +40,10 @@ public:
     }
 
     // Starts a check and prompts when one is due; answers whether it prompted.
-    engine::Task<bool> TryShowRateAsync();
+    // `wanted` is cancelled once a prompt would no longer be seen where it was
+    // asked for (the menu was left): a check that answers after that decides
+    // nothing, so the ladder keeps its step for a later check, and shows nothing.
+    engine::Task<bool> TryShowRateAsync(engine::CancellationToken wanted = {});
     // Asks for a prompt now, bypassing the rules.
     virtual void ForceShowRate(bool mustShowCustomRate);
     // The popup rule of the concrete type.
@@ -83,6 +88,7 @@ private:
 
     int _gameEntersInSession = 0;
     bool _isRateCheckRunning = false;
+    engine::CancellationToken _checkWanted;  // of the check in flight
     std::unique_ptr<OstrelCore::Utils::InternetConnection::InternetChecker> _internetChecker;
 };
 

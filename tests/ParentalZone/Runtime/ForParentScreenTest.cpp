@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../../utility-library/InternetConnection/SlowCheckServer.h"
+#include "../../utility-library/WebRequester/FramePump.h"
 #include "ParentalZone/Runtime/DefaultScreen.h"
 #include "ParentalZone/Runtime/LanguageChanger.h"
 #include "ParentalZoneFixtures.h"
@@ -154,6 +156,24 @@ TEST_F(ForParentScreenTest, TheStorePageIsAViewIntentOfTheMarketAddress) {
     EXPECT_EQ(Opened(), std::vector<std::string>{"market://details?id=" + engine::Application::identifier});
     EXPECT_TRUE(screen->_rateUsButton->interactable) << "no cool-down for the store";
     EXPECT_EQ(StoreWarnings(), 0);
+}
+
+// The screen's checker asks a server that answers late.
+struct ForParentScreenSlowCheckTest : OstrelCore::Utils::Testing::SlowCheckServer, ForParentScreenTest {};
+
+TEST_F(ForParentScreenSlowCheckTest, TheStoreButtonIsOffWhileItsConnectionCheckRuns) {
+    Content::DesktopPlatform::Script();
+    AskIt();
+    Slow();
+    engine::Button* store = screen->_rateUsButton.get();
+    store->Press();
+    driver.Step(3);
+    EXPECT_FALSE(store->interactable) << "the check is out";
+    store->Press();  // a second tap meanwhile
+    Release();
+    ASSERT_TRUE(OstrelCore::Utils::Testing::DeliverUntil(driver, [store] { return store->interactable; }));
+    driver.Step(3);
+    EXPECT_EQ(Opened().size(), 1u) << "one store page";
 }
 
 TEST_F(ForParentScreenTest, WithoutAnActivityForTheIntentTheStoreAddressGoesToTheUrlOpenerWithAWarning) {

@@ -9,7 +9,10 @@
 #include "ParentalZoneFixtures.h"
 #include "engine/localization/LanguageSource.h"
 #include "engine/localization/LocalizationManager.h"
+#include "engine/scene/Application.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/FrameDriver.h"
+#include "engine/storage/StorageTestSupport.h"
 
 namespace PizzaGame::ParentalZone {
 namespace {
@@ -20,17 +23,21 @@ const engine::Color Selected{1, 0.5f, 0, 1};
 const engine::Color DeselectedImage{0.8f, 0.8f, 0.8f, 1};
 const engine::Color DeselectedText{0.2f, 0.2f, 0.2f, 1};
 
-struct LanguageChangerTest : ::testing::Test {
+// The preferences of a data folder of the fixture's own, from before the engine
+// starts to the end.
+struct OwnDataFolder {
+    engine::testing::TempFolder folder;
+    OwnDataFolder() { engine::Application::SetDataRoot(folder.path().string()); }
+    ~OwnDataFolder() { engine::Application::SetDataRoot(""); }
+};
+
+struct LanguageChangerTest : ::testing::Test, OwnDataFolder {
     engine::testing::FrameDriver driver;
     LanguageChanger* popup = Testing::MakeScreen<LanguageChanger>("Languages");
     int changes = 0;
 
     LanguageChangerTest() {
-        LocalizationManager::SetSource(engine::LanguageSource::Parse(
-            "Term\tEnglish (en)\tGerman (de)\tFrench (fr)\n"
-            "Languages/English\tEnglish\tEnglisch\tAnglais\n"
-            "Languages/German\tGerman\tDeutsch\tAllemand\n"
-            "Languages/French\tFrench\tFranzösisch\tFrançais\n"));
+        LocalizationManager::SetSource(Terms());
         LocalizationManager::SetCurrentLanguage("German");
         popup->_selectedColor = Selected;
         popup->_deSelectedColor = DeselectedImage;
@@ -46,6 +53,13 @@ struct LanguageChangerTest : ::testing::Test {
             popup->_languageParameters.push_back(row);
         }
         popup->LanguageChanged.Add([this] { ++changes; });
+    }
+    static engine::LanguageSource Terms() {
+        return engine::LanguageSource::Parse(
+            "Term\tEnglish (en)\tGerman (de)\tFrench (fr)\n"
+            "Languages/English\tEnglish\tEnglisch\tAnglais\n"
+            "Languages/German\tGerman\tDeutsch\tAllemand\n"
+            "Languages/French\tFrench\tFranzösisch\tFrançais\n");
     }
     const LanguageParam& Row(int i) const { return popup->_languageParameters[static_cast<std::size_t>(i)]; }
     void ExpectSelected(int selected) const {
@@ -89,6 +103,17 @@ TEST_F(LanguageChangerTest, TappingAnotherLanguageSwitchesOnceAndRecolours) {
 
     Row(2).LanguageButton()->Press();
     EXPECT_EQ(changes, 1) << "the current language's row changes nothing";
+}
+
+// The runner saves the preferences when a run ends; the next run on the same
+// data folder speaks what the parent chose.
+TEST_F(LanguageChangerTest, TheLanguageAParentTapsIsTheNextRunsLanguage) {
+    popup->Show();
+    Row(2).LanguageButton()->Press();
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    engine::Application::Reset();
+    LocalizationManager::SetSource(Terms());
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "French");
 }
 
 TEST_F(LanguageChangerTest, AHiddenPopupIsNotRecolouredUntilItShowsAgain) {

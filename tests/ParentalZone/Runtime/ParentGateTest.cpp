@@ -167,6 +167,30 @@ TEST_F(ForParentsGateTest, WithUpdateOnFailAWrongAnswerAsksAgainCountsAndStillCl
     EXPECT_EQ(gate->FailTriesCount, 0) << "enabling resets the count";
 }
 
+// The answer buttons stay under the finger while the gate slides out (its
+// backdrop blocks touches until the end); the gate refuses what they take then.
+TEST_F(ForParentsGateTest, AnAnswerTappedWhileTheGateSlidesOutOpensNothing) {
+    for (bool askedAgain : {false, true}) {
+        SCOPED_TRACE(askedAgain ? "leaving after a wrong answer that asked again" : "closed unanswered");
+        gate->_mayUpdateOnFail = askedAgain;
+        passes.clear();
+        gate->Show();
+        driver.RunFor(0.5f);
+        if (askedAgain)
+            gate->CheckAnswer(Label(false));
+        else
+            gate->Hide();
+        passes.clear();
+        driver.RunFor(0.2f);
+        ASSERT_TRUE(Open()) << "still sliding out";
+        gate->CheckAnswer(Label(true));
+        EXPECT_TRUE(passes.empty());
+        EXPECT_FALSE(forParents->IsOpen());
+        driver.RunFor(0.5f);
+        EXPECT_FALSE(Open());
+    }
+}
+
 TEST_F(ForParentsGateTest, ALabelThatIsNotANumberIsLoggedAndTheGateWaits) {
     gate->Show();
     engine::Text* bogus = MakeText("Bogus", gate->_content.get());

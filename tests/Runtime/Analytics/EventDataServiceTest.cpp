@@ -96,9 +96,9 @@ TEST_F(EventDataServiceTest, AnUpdateAppendsTheNewVersionAndKeepsTheOldestAsMini
     EXPECT_EQ(Super()["session"], 5);
 }
 
-TEST_F(EventDataServiceTest, StartingTheSameVersionAgainKeepsOneCopyOfIt) {
+TEST_F(EventDataServiceTest, StartingTheSameVersionAgainKeepsOneCopyOfItAndIsNoFirstLaunch) {
     Start();
-    Start();
+    EXPECT_EQ(Start(), std::vector<std::string>{"session_start"});
     EXPECT_EQ(StoredRecord()["_appAllVersion"], JsonValue::array({"1.2.0"}));
     EXPECT_EQ(StoredRecord()["_session"], 2);
 }
@@ -135,9 +135,11 @@ TEST_F(EventDataServiceTest, AnUnknownCountryRegistersNoCountryAndTheRestStillGo
 TEST_F(EventDataServiceTest, TheSdkLevelIsReadOnAndroidAndTheOperatingSystemTextServesElsewhere) {
     Start();
     EXPECT_EQ(Super()["os_version"], "Linux");
-    const auto warnings = driver.logs().Messages(engine::LogType::Warning);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("SDK level cannot be read"), std::string::npos);
+    EXPECT_TRUE(driver.logs().Messages(engine::LogType::Warning).empty()) << "the desktop's normal condition";
+    std::vector<std::string> said;
+    for (const std::string& line : driver.logs().Messages(engine::LogType::Log))
+        if (line.find("SDK level cannot be read") != std::string::npos) said.push_back(line);
+    EXPECT_EQ(said.size(), 1u) << "said once";
 
     engine::JavaBridge::Register(engine::ScriptedJavaClass("android.os.Build$VERSION").WithStaticField("SDK_INT", 30));
     engine::Application::platform = engine::RuntimePlatform::Android;
@@ -146,6 +148,19 @@ TEST_F(EventDataServiceTest, TheSdkLevelIsReadOnAndroidAndTheOperatingSystemText
     EXPECT_EQ(Super()["os_version"], "30");
     EXPECT_EQ(Super()["$os"], "Android");
     EXPECT_EQ(engine::JavaBridge::LiveReferenceCount(), 0) << "the class reference is released";
+}
+
+TEST_F(EventDataServiceTest, TheStoredUserPropertiesAndPendingEventsComeBackOnTheNextStart) {
+    const EventDataService::Dictionary properties{{"favourite", JsonValue("Robot")}, {"games", JsonValue(3)}};
+    const EventDataService::Dictionary pending{{"bake", JsonValue::object({{"stage", "final"}})}};
+    EventDataService first(&config);
+    first.SetUserProperty(properties);
+    first.SetTempEventData(pending);
+    first.Dispose();
+    EventDataService next(&config);
+    EXPECT_EQ(next.UserProperty(), properties);
+    EXPECT_EQ(next.TempEventData(), pending);
+    next.Dispose();
 }
 
 TEST_F(EventDataServiceTest, ADisposedServiceNoLongerSavesOnChanges) {

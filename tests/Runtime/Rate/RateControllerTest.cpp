@@ -1,18 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "../../utility-library/InternetConnection/SlowCheckServer.h"
+#include "../../utility-library/WebRequester/FramePump.h"
 #include "Content.h"
 #include "Runtime/Menu/ShellFixture.h"
 #include "Runtime/Rate/PizzaRateBonusPopupViews.h"
 #include "Runtime/Rate/RateGiftProvider.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/scene/Application.h"
 #include "moreappsratebonus/Data/RateBonusConstants.h"
 #include "moreappsratebonus/Popups/RateBonusLockedGiftItem.h"
 #include "moreappsratebonus/RateUs/RatePrefs.h"
+#include "moreappsratebonus/RateUs/RateUs.h"
+#include "moreappsratebonus/RateUs/StandartRateUsGate.h"
+#include "utility-library/InternetConnection/InternetChecker.h"
 
 namespace PizzaGame::Testing {
 namespace {
 
 using MoreAppsRateBonus::RatePrefs;
+using OstrelCore::Utils::InternetConnection::InternetChecker;
 namespace Keys = MoreAppsRateBonus::RateBonusConstants;
 
 struct RateWiring : ::testing::Test, ShellFixture {
@@ -92,6 +102,89 @@ TEST_F(RateWiring, TheCongratulationsShowOnceADeviceAndKeepTouchesBlockedWhileTh
     GoHome();
     driver.RunFor(0.5f);
     EXPECT_EQ(Up<Rate::PizzaReviewRateUsBonusPopupView>(), nullptr) << "seen: not again";
+}
+
+TEST_F(RateWiring, OnceTheCongratulationsShowedNoRatePromptComesForTheRestOfTheRun) {
+    auto online = std::make_shared<bool>(false);  // the answer outlives the test body until the engine's reset
+    InternetChecker::SetCheckAnswer([online] { return *online; });
+    engine::Application::SetReachabilityOverride(
+        [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
+    RatePrefs::PrefsUserHaveSeenGiftKey(false);
+    RatePrefs::RateSession(7);  // this start is the eighth run: the second prompt is due once online
+    BootToMenu();
+    auto* gate = engine::Object::FindObjectOfType<MoreAppsRateBonus::StandartRateUsGate>(true);
+    ASSERT_NE(gate, nullptr);
+    PlayPizza(0);
+    GoHome();
+    driver.RunFor(0.5f);
+    auto* popup = Up<Rate::PizzaReviewRateUsBonusPopupView>();
+    ASSERT_NE(popup, nullptr);
+    TapButton("CloseButton", *popup->_content);
+    driver.RunFor(0.5f);
+
+    *online = true;
+    PlayPizza(1);
+    GoHome();
+    driver.RunFor(1.0f);
+    EXPECT_FALSE(gate->_parentalGatePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(RatePrefs::IsRateShownSecondTime()) << "left for a later run";
+}
+
+// The gate's answer buttons are live until the prompt's next showing (a close
+// button leaves the wait for an answer pending), so the gate must stop taking
+// touches as soon as it starts to slide out.
+TEST_F(RateWiring, ARightAnswerTappedWhileTheRateUsGateSlidesOutOpensNoStore) {
+    engine::UrlOpener::Install();
+    engine::UrlOpener::ClearOpenedUrls();
+    BootToMenu();
+    auto* gate = engine::Object::FindObjectOfType<MoreAppsRateBonus::StandartRateUsGate>(true);
+    ASSERT_NE(gate, nullptr);
+    MoreAppsRateBonus::RateUs::Instance()->ForceShowRate(true);
+    driver.RunFor(0.6f);
+    engine::Button* right = nullptr;
+    for (const auto& button : gate->_answerButtons)
+        if (button->GetComponentInChildren<engine::RichTextLabel>()->text == std::to_string(gate->CorrectAnswer()))
+            right = button.get();
+    ASSERT_NE(right, nullptr);
+    const engine::Vector2 rightAt = ScreenCentre(*right);
+    touch.Tap(ScreenCentre(*gate->_closeButtons[0]));
+    driver.RunFor(0.05f);
+    ASSERT_TRUE(gate->_parentalGatePanel->gameObject()->activeSelf()) << "still sliding out";
+    touch.Tap(rightAt);
+    driver.RunFor(1.0f);
+    EXPECT_FALSE(gate->_parentalGatePanel->gameObject()->activeSelf());
+    EXPECT_TRUE(engine::UrlOpener::OpenedUrls().empty());
+}
+
+TEST_F(RateWiring, APromptWhoseCheckAnswersAfterTheChildLeftTheMenuWaitsForTheNextMenu) {
+    OstrelCore::Utils::Testing::SlowCheckServer check;
+    check.AskIt();
+    engine::UrlOpener::Install();
+    engine::UrlOpener::ClearOpenedUrls();
+    RatePrefs::RateSession(7);  // this start is the eighth run: the second prompt is due
+    BootToMenu();
+    auto* gate = engine::Object::FindObjectOfType<MoreAppsRateBonus::StandartRateUsGate>(true);
+    ASSERT_NE(gate, nullptr);
+    auto gateUp = [gate] { return gate->_parentalGatePanel->gameObject()->activeSelf(); };
+    auto checkDone = [] { return !MoreAppsRateBonus::RateUs::Instance()->IsRateCheckRunning(); };
+    ASSERT_TRUE(OstrelCore::Utils::Testing::DeliverUntil(driver, checkDone)) << "the first menu's check: no game yet";
+    PlayPizza(0);
+    check.Slow();
+    GoHome();
+    ASSERT_FALSE(checkDone()) << "the menu's check waits for the server";
+    PlayPizza(1);
+    check.Release();
+    ASSERT_TRUE(OstrelCore::Utils::Testing::DeliverUntil(driver, checkDone));
+    driver.RunFor(1.0f);
+    EXPECT_FALSE(gateUp()) << "no gate over the game";
+    EXPECT_TRUE(engine::UrlOpener::OpenedUrls().empty());
+    EXPECT_FALSE(RatePrefs::IsRateShownSecondTime()) << "the prompt was not given, so it is still due";
+
+    GoHome();
+    ASSERT_TRUE(OstrelCore::Utils::Testing::DeliverUntil(driver, checkDone));
+    driver.RunFor(0.6f);
+    EXPECT_TRUE(gateUp()) << "the next menu asks";
+    EXPECT_TRUE(RatePrefs::IsRateShownSecondTime());
 }
 
 }  // namespace

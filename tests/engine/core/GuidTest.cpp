@@ -17,16 +17,18 @@ protected:
     void SetUp() override { RuntimeReset::ResetAll(); }
     void TearDown() override { RuntimeReset::ResetAll(); }
 
-    static std::vector<Guid> Make(int count) {
+    static std::vector<Guid> Make(int count, Guid (*make)() = &Guid::NewSortKey) {
         std::vector<Guid> guids;
-        for (int i = 0; i < count; ++i) guids.push_back(Guid::NewGuid());
+        for (int i = 0; i < count; ++i) guids.push_back(make());
         return guids;
     }
 };
 
 TEST_F(GuidTest, NewGuidsAreVersionFourWithTheRfcVariant) {
-    Guid::SetSeed(11);
-    for (const Guid& guid : Make(500)) {
+    Guid::SetSortKeySeed(11);
+    auto guids = Make(500);
+    for (const Guid& guid : Make(500, &Guid::NewGuid)) guids.push_back(guid);
+    for (const Guid& guid : guids) {
         std::string text = guid.ToString();
         ASSERT_EQ(guid.Version(), 4);
         ASSERT_EQ(text[14], '4') << text;
@@ -34,17 +36,29 @@ TEST_F(GuidTest, NewGuidsAreVersionFourWithTheRfcVariant) {
     }
 }
 
-TEST_F(GuidTest, TheSameSeedGivesTheSameGuids) {
-    Guid::SetSeed(2024);
+TEST_F(GuidTest, TheSameSeedGivesTheSameSortKeys) {
+    Guid::SetSortKeySeed(2024);
     auto first = Make(5);
-    Guid::SetSeed(2024);
+    Guid::SetSortKeySeed(2024);
     EXPECT_EQ(Make(5), first);
-    Guid::SetSeed(2025);
+    Guid::SetSortKeySeed(2025);
     EXPECT_NE(Make(5), first);
     // After a reset the production generator answers again, not the test's seed.
-    Guid::SetSeed(2024);
+    Guid::SetSortKeySeed(2024);
     RuntimeReset::ResetAll();
     EXPECT_NE(Make(5), first);
+}
+
+// Identifiers name an installation: a run's seed must not make two alike.
+TEST_F(GuidTest, NoSeedReachesTheIdentifiers) {
+    Guid::SetSortKeySeed(2024);
+    const auto keys = Make(5);
+    Guid::SetSortKeySeed(2024);
+    const auto identifiers = Make(5, &Guid::NewGuid);
+    EXPECT_NE(identifiers, keys);
+    Guid::SetSortKeySeed(2024);
+    EXPECT_NE(Make(5, &Guid::NewGuid), identifiers);
+    EXPECT_EQ(Make(5), keys) << "drawing identifiers leaves the seeded keys as they were";
 }
 
 TEST_F(GuidTest, FormatsAsLowercaseDigitsInTheFourForms) {
@@ -62,7 +76,7 @@ TEST_F(GuidTest, FormatsAsLowercaseDigitsInTheFourForms) {
 }
 
 TEST_F(GuidTest, ParsesWhatItWrites) {
-    Guid::SetSeed(3);
+    Guid::SetSortKeySeed(3);
     for (const Guid& guid : Make(20)) {
         for (const char* format : {"D", "N", "B", "P"}) {
             ASSERT_EQ(Guid::Parse(guid.ToString(format)), guid) << format;
@@ -88,7 +102,7 @@ TEST_F(GuidTest, RejectsMalformedText) {
 }
 
 TEST_F(GuidTest, OrdersByteWiseLikeItsText) {
-    Guid::SetSeed(8);
+    Guid::SetSortKeySeed(8);
     auto guids = Make(50);
     guids.push_back(Guid::Empty);
     guids.push_back(Guid::Parse("ffffffff-ffff-ffff-ffff-ffffffffffff"));

@@ -8,7 +8,9 @@
 #include "engine/localization/ILocalizationParamsManager.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/storage/StorageTestSupport.h"
 #include "TextDump.h"
 
 namespace engine {
@@ -20,20 +22,65 @@ const std::string kBeitShown = "\uFE96\uFEF4\uFE91";
 
 class LocalizationManagerTest : public ::testing::Test {
 protected:
+    // A data folder of its own: the chosen language is kept in the preferences.
     void SetUp() override {
+        Application::SetDataRoot(folder_.path().string());
         Application::Reset();
-        LocalizationManager::SetSource(LanguageSource::Parse(
-            "Term\tEnglish (en)\tFrench (fr)\tArabic (ar)\n"
-            "Menu/Play\tPlay\tJouer\t" + kBeit + "\n"
-            "Menu/Age\tAge {[AGE]}\tÂge {[AGE]}\t" + kBeit + " {[AGE]}\n"
-            "Menu/Long\tOne two three\tUn deux trois\t" + kBeit + " " + kBeit + "1 " + kBeit + "2\n"
-            "Menu/EnglishOnly\tOnly\n"));
+        LocalizationManager::SetSource(Terms());
     }
     void TearDown() override {
         Application::systemLanguage = SystemLanguage::English;
         Application::Reset();
+        Application::SetDataRoot("");
     }
+    static LanguageSource Terms() {
+        return LanguageSource::Parse(
+            "Term\tEnglish (en)\tFrench (fr)\tArabic (ar)\n"
+            "Menu/Play\tPlay\tJouer\t" + kBeit + "\n"
+            "Menu/Age\tAge {[AGE]}\tÂge {[AGE]}\t" + kBeit + " {[AGE]}\n"
+            "Menu/Long\tOne two three\tUn deux trois\t" + kBeit + " " + kBeit + "1 " + kBeit + "2\n"
+            "Menu/EnglishOnly\tOnly\n");
+    }
+    // The start of the next run on this data folder.
+    static void NextRun(LanguageSource terms = Terms()) {
+        Application::Reset();
+        LocalizationManager::SetSource(std::move(terms));
+    }
+
+private:
+    ::engine::testing::TempFolder folder_;
 };
+
+// The choice lasts as the preferences do: a saved store brings it back (ahead
+// of the system language), an unsaved one loses it as a killed process would.
+TEST_F(LocalizationManagerTest, AChosenLanguageIsTheNextRunsLanguage) {
+    LocalizationManager::SetCurrentLanguage("French");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Application::systemLanguage = SystemLanguage::Arabic;
+    NextRun();
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "French");
+    EXPECT_EQ(PlayerPrefs::GetString(LocalizationManager::LanguagePrefKey), "French");
+
+    LocalizationManager::SetCurrentLanguageCode("en");
+    NextRun();
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "French") << "the change was never saved";
+    LocalizationManager::SetCurrentLanguageCode("en");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    NextRun();
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English") << "a choice by code is kept too";
+}
+
+TEST_F(LocalizationManagerTest, AChosenLanguageTheTermsNoLongerOfferIsForgottenWithAWarning) {
+    LocalizationManager::SetCurrentLanguage("Arabic");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    ::engine::testing::LogCapture log;
+    NextRun(LanguageSource::Parse("Term\tGerman (de)\tEnglish (en)\n"));
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English") << "the system language";
+    const auto warnings = log.Messages(LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Arabic"), std::string::npos) << warnings[0];
+    EXPECT_FALSE(PlayerPrefs::HasKey(LocalizationManager::LanguagePrefKey));
+}
 
 TEST_F(LocalizationManagerTest, TranslatesIntoTheCurrentLanguageOrAnOverride) {
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");

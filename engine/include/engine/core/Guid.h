@@ -3,9 +3,11 @@
 // (RFC 4122), so comparison is byte-wise and equals the order of the lowercase
 // "D" strings: sorting by Guid is deterministic.
 //
-// NewGuid makes version 4 identifiers from a generator that is seeded once from
-// std::random_device in production; SetSeed makes it deterministic for tests,
-// and RuntimeReset returns to the production generator.
+// NewGuid makes version 4 identifiers from a generator seeded once per process
+// from std::random_device; nothing seeds it, so two installations never share an
+// identifier whatever seed their runs take. NewSortKey makes the same kind of
+// value for random orders (the game's own randomness): from that generator too,
+// unless SetSortKeySeed made it a seeded stream, which RuntimeReset ends.
 #include <array>
 #include <compare>
 #include <cstddef>
@@ -27,7 +29,8 @@ public:
     explicit constexpr Guid(const Bytes& bytes) : bytes_(bytes) {}
 
     static Guid NewGuid();
-    static void SetSeed(std::uint64_t seed);
+    static Guid NewSortKey();
+    static void SetSortKeySeed(std::uint64_t seed);
 
     // "D" (default): 8-4-4-4-12 lowercase hex; "N": 32 hex digits; "B" and "P":
     // "D" in braces or parentheses. FormatException for any other format.

@@ -4,11 +4,13 @@
 //
 // The terms come from the content's term file, localization/Terms.tsv under
 // Application::dataPath(), read on first use; LoadTerms or SetSource replace them
-// (tests load their own). The first current language is the one named after
-// Application::systemLanguage when the terms have it, else the first column;
-// nothing is persisted: keeping a parent's choice across runs is the caller's
-// business. Main thread only; RuntimeReset unloads the terms, forgets the
-// language and the global parameters and drops every OnLocalizeEvent handler.
+// (tests load their own). The first current language is the one chosen in an
+// earlier run (kept in PlayerPrefs under LanguagePrefKey) when the terms have it,
+// else the one named after Application::systemLanguage when they have that, else
+// the first column. Every change of the language is stored there at once and
+// reaches the disk with the store's next Save. Main thread only; RuntimeReset
+// unloads the terms, forgets the language and the global parameters and drops
+// every OnLocalizeEvent handler.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,9 @@ class GameObject;
 
 class LocalizationManager {
 public:
+    // The PlayerPrefs key of the chosen language's name.
+    static constexpr const char* LanguagePrefKey = "localization.language";
+
     // Raised after the current language changed or the terms were replaced: every
     // localized text must refresh. Subscribers remove their handlers before they die.
     static Event<>& OnLocalizeEvent();
@@ -33,7 +38,8 @@ public:
     static std::string CurrentLanguageCode();
     // Switches to the language with this name / code (case ignored). Setting the
     // current language again does nothing; a language the terms lack is refused
-    // with a warning and the current one stays. Otherwise raises OnLocalizeEvent.
+    // with a warning and the current one stays. Otherwise stores the choice (see
+    // above) and raises OnLocalizeEvent.
     static void SetCurrentLanguage(const std::string& name);
     static void SetCurrentLanguageCode(const std::string& code);
     // Whether the current language is written right to left.

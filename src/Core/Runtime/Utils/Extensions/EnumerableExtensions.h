@@ -1,6 +1,6 @@
 #pragma once
 // EnumerableExtensions: random order and random picks over any sequence.
-// The order comes from a new random GUID (engine::Guid::NewGuid, seedable) for
+// The order comes from a new random GUID (engine::Guid::NewSortKey, seedable) for
 // every element, each time the sequence is enumerated; elements are sorted by
 // these keys with a stable sort.
 //  - Shuffle(source) is lazy: nothing is drawn until the result is enumerated,
@@ -32,7 +32,7 @@ template <class Range>
 std::vector<ElementOf<Range>> InRandomOrder(const Range& source) {
     using Element = ElementOf<Range>;
     std::vector<std::pair<engine::Guid, Element>> keyed;
-    for (const auto& element : source) keyed.emplace_back(engine::Guid::NewGuid(), element);
+    for (const auto& element : source) keyed.emplace_back(engine::Guid::NewSortKey(), element);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Element> ordered;
     ordered.reserve(keyed.size());

@@ -62,7 +62,7 @@ TEST(ArrayAndListExtensions, ShuffleInPlaceWithTheEnginesGeneratorReachingEveryO
 
 TEST(EnumerableExtensions, ShuffleIsLazyAndDrawsANewOrderAtEveryEnumeration) {
     engine::testing::FrameDriver driver;
-    engine::Guid::SetSeed(1);
+    engine::Guid::SetSortKeySeed(1);
     std::vector<int> source{1, 2, 3, 4, 5, 6, 7, 8};
     auto shuffled = EnumerableExtensions::Shuffle(source);
     source.push_back(9);  // read when enumerated
@@ -74,7 +74,7 @@ TEST(EnumerableExtensions, ShuffleIsLazyAndDrawsANewOrderAtEveryEnumeration) {
     EXPECT_NE(once, twice);
 
     auto orders = OrdersOverManyRuns([](std::vector<int>& items, int run) {
-        engine::Guid::SetSeed(static_cast<std::uint64_t>(run));
+        engine::Guid::SetSortKeySeed(static_cast<std::uint64_t>(run));
         items = EnumerableExtensions::Shuffle(std::vector<int>(items)).ToList();
     });
     EXPECT_EQ(orders.size(), 6u);
@@ -82,7 +82,7 @@ TEST(EnumerableExtensions, ShuffleIsLazyAndDrawsANewOrderAtEveryEnumeration) {
 
 TEST(EnumerableExtensions, RandomPicksComeFromTheSourceAndAnEmptySourceIsAnError) {
     engine::testing::FrameDriver driver;
-    engine::Guid::SetSeed(3);
+    engine::Guid::SetSortKeySeed(3);
     const std::vector<std::string> views{"bowl", "spoon", "grater"};
     std::set<std::string> picked;
     for (int i = 0; i < 60; ++i) picked.insert(EnumerableExtensions::GetRandomElement(views));
@@ -107,7 +107,7 @@ TEST(EnumerableExtensions, RandomPicksComeFromTheSourceAndAnEmptySourceIsAnError
 
 TEST(ListExtensions, RandomDeletionRemovesThePickedValueOnce) {
     engine::testing::FrameDriver driver;
-    engine::Guid::SetSeed(5);
+    engine::Guid::SetSortKeySeed(5);
     std::vector<int> list{4, 4, 7};
     int picked = ListExtensions::GetRandomElementWithDeletion(list);
     EXPECT_EQ(list.size(), 2u);
