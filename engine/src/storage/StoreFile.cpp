@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <new>
+#include <system_error>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -32,6 +34,21 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_v
         target += std::string(aside) + (n == 1 ? "" : "-" + std::to_string(n));
         if (RenameNoReplace(path, target)) return target;
         if (errno != EEXIST) throw IOException(std::strerror(errno));
+    }
+    throw IOException("no free name");
+}
+
+// A second name for the file as it is now: a later atomic write of the file
+// replaces its name, not its content, so the old bytes stay under the new name.
+std::filesystem::path LinkAside(const std::filesystem::path& path, std::string_view aside) {
+    for (int n = 1; n < INT_MAX; ++n) {
+        std::filesystem::path target = path;
+        target += std::string(aside) + (n == 1 ? "" : "-" + std::to_string(n));
+        if (::link(path.c_str(), target.c_str()) == 0) return target;
+        if (errno == EEXIST) continue;
+        std::error_code error;  // a file system without hard links
+        if (std::filesystem::copy_file(path, target, error)) return target;
+        if (!std::filesystem::exists(target)) throw IOException(error.message());
     }
     throw IOException("no free name");
 }
@@ -85,6 +102,25 @@ StoreFile::Opened StoreFile::Open(const std::filesystem::path& path, std::size_t
                         "); it is left as it is and is not written in this run.");
     }
     return opened;
+}
+
+std::filesystem::path StoreFile::KeepCopyAside(const std::filesystem::path& path, std::string_view aside) {
+    return LinkAside(path, aside);
+}
+
+bool StoreFile::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                      const std::string& subject, Opened& file) {
+    if (file.keepUntouched) return false;  // opening said so
+    std::string reason;
+    if (FileWriter::TryWriteAllBytes(path, bytes, reason)) {
+        file.failureReported = false;
+        return true;
+    }
+    if (!file.failureReported)
+        Debug::LogError(subject + " could not be written (" + reason +
+                        "); the changes are kept in memory and the game plays on without saving them.");
+    file.failureReported = true;
+    return false;
 }
 
 }  // namespace engine
