@@ -40,7 +40,7 @@ Prefs::Data::Data(std::string id, bool temporary) : id_(std::move(id)), temporar
         [this](const std::vector<std::uint8_t>& bytes) {
             if (bytes.empty()) return;  // nothing was ever stored in it
             std::size_t length = 0;
-            DynamicValue root = Serialization::BinMsg::Decode(bytes, length);
+            DynamicValue root = Serialization::BinMsg::DecodePrefix(bytes, length);
             if (!root.Is<DynamicMap>()) throw engine::SerializationException("its root value is not a map");
             // A save writes the map alone, so whatever follows it is not the store's.
             if (length != bytes.size())

@@ -40,7 +40,7 @@ public:
     static DynamicValue Decode(std::span<const std::uint8_t> bytes);
     // The same, with the number of bytes the message took (all of them for input
     // shorter than 7 bytes), for a reader that refuses bytes after it.
-    static DynamicValue Decode(std::span<const std::uint8_t> bytes, std::size_t& length);
+    static DynamicValue DecodePrefix(std::span<const std::uint8_t> bytes, std::size_t& length);
 };
 
 }  // namespace OstrelCore::Utils::Prefs::Serialization

@@ -474,10 +474,10 @@ private:
 
 DynamicValue BinMsg::Decode(std::span<const std::uint8_t> bytes) {
     std::size_t length = 0;
-    return Decode(bytes, length);
+    return DecodePrefix(bytes, length);
 }
 
-DynamicValue BinMsg::Decode(std::span<const std::uint8_t> bytes, std::size_t& length) {
+DynamicValue BinMsg::DecodePrefix(std::span<const std::uint8_t> bytes, std::size_t& length) {
     length = bytes.size();
     if (bytes.size() < 7) return {};
     Reader reader(bytes);
