@@ -131,7 +131,7 @@ void DropEntry(PrefsState& state, const std::string& key, const std::string& why
     state.entries.erase(key);
     state.dirty = true;
     std::string kept;
-    if (!state.keptAside && !state.file.keepUntouched) {
+    if (!state.keptAside && state.file.bytesRead) {  // there is a file as it was read
         try {
             state.keptAside = StoreFile::KeepCopyAside(state.path, ".damaged");
         } catch (const std::exception& error) {
