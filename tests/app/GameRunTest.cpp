@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemRandom.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/File.h"
 #include "engine/storage/FileWriter.h"
@@ -258,6 +261,162 @@ TEST_F(GameRun, DamagedStoresAreWarningsAndTheRunStillPasses) {
     EXPECT_TRUE(engine::File::Exists(persistent / "prefs-user-prefs.txt.corrupt"));
     EXPECT_TRUE(engine::File::Exists(persistent / "PlayerPrefs.json.damaged"));
 }
+
+// One fault of the data folder, met by the real start-up: a bad value costs its
+// entry (a warning; every sound entry is kept and the next start is clean), a
+// store that cannot be read or written is reported once and the game plays to
+// its end with what it has in memory, and counters stay at their highest.
+struct StoreFault {
+    const char* name;
+    const char* key;      // the PlayerPrefs entry replaced, or null
+    const char* entry;    // its stored JSON
+    void (*prepare)(const std::filesystem::path& persistent);  // or null
+    int errors;           // one per store that cannot be written
+    const char* said;     // what the transcript says about it
+};
+
+constexpr const char* kSoundRecord =
+    R"({"string":"{\"_session\":5,\"_launchFirstTime\":1798419473,\"_isSendAttributions\":false,\"_appAllVersion\":[\"1.0.0\"]}"})";
+
+class StoreFaultRun : public GameRun, public ::testing::WithParamInterface<StoreFault> {
+protected:
+    // A data folder of a player who accepted the terms and has played before.
+    static engine::JsonValue SoundEntries() {
+        return engine::Json::Parse(std::string(R"({"termsOfUseAccepted":{"int":1},)") +
+                                   R"("userService.device_id":{"string":"\"Desktop-kept\""},)" +
+                                   R"("user-prefs-rates.rate_session_count":{"string":"3"},)" +
+                                   R"("analytics.user_pref":)" + kSoundRecord + "}");
+    }
+    static engine::JsonValue Entries(const std::filesystem::path& persistent) {
+        return engine::Json::Parse(engine::File::ReadAllText(persistent / "PlayerPrefs.json"))["entries"];
+    }
+};
+
+TEST_P(StoreFaultRun, TheGamePlaysToItsEndAndLosesNothingSound) {
+    const StoreFault& fault = GetParam();
+    engine::testing::TempFolder root;
+    const auto persistent = root.path() / "persistent";
+    engine::JsonValue entries = SoundEntries();
+    if (fault.key) entries[fault.key] = engine::Json::Parse(fault.entry);
+    const std::string file = engine::Json::Dump(engine::JsonValue{{"format", 1}, {"entries", entries}});
+    ASSERT_TRUE(engine::FileWriter::WriteAllText(persistent / "PlayerPrefs.json", file));
+    if (fault.prepare) fault.prepare(persistent);
+    const std::string name = fault.name, key = fault.key ? fault.key : "";
+    if (name == "DataRootAFile") engine::Application::SetDataRoot((persistent / "PlayerPrefs.json").string());
+    else if (name == "DataRootUnderAFile")
+        engine::Application::SetDataRoot((persistent / "PlayerPrefs.json" / "deeper").string());
+    else engine::Application::SetDataRoot(root.path().string());
+
+    RunnerOptions options;
+    options.pizza = "Robot";
+    RunResult result = Run(options);
+    EXPECT_EQ(result.gamesPlayed, 1) << transcript_;
+    EXPECT_EQ(result.errors, fault.errors) << transcript_;
+    EXPECT_EQ(result.ok, fault.errors == 0);
+    EXPECT_EQ(Count(fault.said), 1u) << fault.said << "\n" << transcript_;
+    EXPECT_FALSE(Said("exception")) << transcript_;
+    if (fault.errors > 0) return;
+    if (key != "termsOfUseAccepted") {
+        EXPECT_FALSE(Said("privacy alert")) << "the terms stay accepted";
+    }
+
+    const engine::JsonValue after = Entries(persistent);
+    EXPECT_EQ(after["termsOfUseAccepted"], engine::Json::Parse(R"({"int":1})"));
+    if (key != "userService.device_id") {
+        EXPECT_EQ(after["userService.device_id"], engine::Json::Parse(R"({"string":"\"Desktop-kept\""})"));
+    }
+    if (key != "analytics.user_pref") {
+        const std::string record = after["analytics.user_pref"]["string"];
+        EXPECT_NE(record.find("\"_session\":6,"), std::string::npos) << record;
+    }
+    EXPECT_NE(after[key], engine::Json::Parse(fault.entry)) << "the bad value is not kept";
+    EXPECT_TRUE(engine::File::Exists(persistent / "PlayerPrefs.json.damaged"));
+
+    transcript_.clear();
+    std::fclose(out_);
+    out_ = std::tmpfile();
+    EXPECT_TRUE(Run(options).ok) << transcript_;
+    EXPECT_FALSE(Said("is damaged")) << "the bad value was not kept\n" << transcript_;
+}
+
+TEST_F(StoreFaultRun, TheCountOfStartsStaysAtItsHighest) {
+    engine::testing::TempFolder root;
+    const auto persistent = root.path() / "persistent";
+    engine::JsonValue entries = SoundEntries();
+    entries["analytics.user_pref"] = engine::Json::Parse(
+        R"({"string":"{\"_session\":2147483647,\"_launchFirstTime\":1798419473,\"_appAllVersion\":[\"1.0.0\"]}"})");
+    ASSERT_TRUE(engine::FileWriter::WriteAllText(
+        persistent / "PlayerPrefs.json", engine::Json::Dump(engine::JsonValue{{"format", 1}, {"entries", entries}})));
+    engine::Application::SetDataRoot(root.path().string());
+    RunnerOptions options;
+    options.pizza = "Robot";
+    EXPECT_TRUE(Run(options).ok) << transcript_;
+    EXPECT_TRUE(Said("\"session\":2147483647")) << transcript_;
+    const engine::JsonValue after = Entries(persistent);
+    const std::string record = after["analytics.user_pref"]["string"];
+    EXPECT_NE(record.find("\"_session\":2147483647,"), std::string::npos) << record;
+}
+
+void MakeFolder(const std::filesystem::path& persistent) {
+    std::filesystem::remove(persistent / "PlayerPrefs.json");
+    std::filesystem::create_directories(persistent / "PlayerPrefs.json");
+}
+void MakeFifo(const std::filesystem::path& persistent) {
+    std::filesystem::remove(persistent / "PlayerPrefs.json");
+    ASSERT_EQ(::mkfifo((persistent / "PlayerPrefs.json").c_str(), 0600), 0);
+}
+void LinkToDevZero(const std::filesystem::path& persistent) {
+    std::filesystem::remove(persistent / "PlayerPrefs.json");
+    std::filesystem::create_symlink("/dev/zero", persistent / "PlayerPrefs.json");
+}
+void MakeLinkLoop(const std::filesystem::path& persistent) {
+    std::filesystem::remove(persistent / "PlayerPrefs.json");
+    std::filesystem::create_symlink("loop", persistent / "PlayerPrefs.json");
+    std::filesystem::create_symlink("PlayerPrefs.json", persistent / "loop");
+}
+
+const char* const kDropped = "is damaged (";
+const char* const kUnread = "could not be read (";
+const char* const kUnwritten = "PlayerPrefs.json' could not be written (";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StoreFaultRun,
+    ::testing::Values(
+        StoreFault{"RateCountNotJson", "user-prefs-rates.rate_session_count", R"({"string":"abc"})", nullptr, 0,
+                   kDropped},
+        StoreFault{"RecordNotJson", "analytics.user_pref", R"({"string":"not json"})", nullptr, 0, kDropped},
+        StoreFault{"SessionAString", "analytics.user_pref",
+                   R"({"string":"{\"_session\":\"abc\",\"_launchFirstTime\":1798419473}"})", nullptr, 0, kDropped},
+        StoreFault{"VersionsANumber", "analytics.user_pref", R"({"string":"{\"_session\":1,\"_appAllVersion\":5}"})",
+                   nullptr, 0, kDropped},
+        StoreFault{"RecordNestedTooDeep", "analytics.user_pref",
+                   R"({"string":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"})",
+                   nullptr, 0, "nested deeper than 128 levels"},
+        StoreFault{"GiftFlagAString", "RateBonusData.MoreApps_RateBonus_AcceptTheGift", R"({"string":"\"yes\""})",
+                   nullptr, 0, kDropped},
+        StoreFault{"DeviceIdANumber", "userService.device_id", R"({"string":"12345"})", nullptr, 0, kDropped},
+        StoreFault{"DeviceIdAnObject", "userService.device_id", R"({"string":"{}"})", nullptr, 0, kDropped},
+        StoreFault{"EnterCountNull", "user-prefs-rates.mini_game_enter_count", R"({"string":"null"})", nullptr, 0,
+                   kDropped},
+        StoreFault{"SessionNegative", "analytics.user_pref", R"({"string":"{\"_session\":-1}"})", nullptr, 0,
+                   "a negative count of starts"},
+        StoreFault{"SessionAboveTheRange", "analytics.user_pref", R"({"string":"{\"_session\":1e10}"})", nullptr, 0,
+                   "10000000000.0 is out of the range"},
+        StoreFault{"RateCountAboveTheRange", "user-prefs-rates.rate_session_count", R"({"string":"1e20"})", nullptr,
+                   0, "1e+20 is out of the range"},
+        StoreFault{"TermsAboveTheRange", "termsOfUseAccepted", R"({"int":18446744073709551615})", nullptr, 0,
+                   "not a 32-bit whole number"},
+        StoreFault{"FirstStartOutOfRange", "analytics.user_pref",
+                   R"({"string":"{\"_session\":1,\"_launchFirstTime\":99999999999999999}"})", nullptr, 0,
+                   "Valid values are between"},
+        StoreFault{"TermsABool", "termsOfUseAccepted", R"({"bool":true})", nullptr, 0, kDropped},
+        StoreFault{"PrefsAFolder", nullptr, nullptr, MakeFolder, 1, kUnread},
+        StoreFault{"PrefsAFifo", nullptr, nullptr, MakeFifo, 1, kUnread},
+        StoreFault{"PrefsALinkToDevZero", nullptr, nullptr, LinkToDevZero, 1, kUnread},
+        StoreFault{"PrefsALinkLoop", nullptr, nullptr, MakeLinkLoop, 1, kUnread},
+        StoreFault{"DataRootAFile", nullptr, nullptr, nullptr, 2, kUnwritten},
+        StoreFault{"DataRootUnderAFile", nullptr, nullptr, nullptr, 2, kUnwritten}),
+    [](const ::testing::TestParamInfo<StoreFault>& info) { return std::string(info.param.name); });
 
 // A seed whose first game is dreamy or restless, on the pizza with a face stage
 // and on the ice cream: between them every kind of stage there is.

@@ -236,5 +236,20 @@ TEST_F(RateUsTest, TheStoresReviewFlowAnswersItsOutcomeAndGivesUpOnAStoreThatDoe
     EXPECT_THROW(silent.Result(), engine::TimeoutException);
 }
 
+// A counter at the end of its range stays there: it never wraps to the other end.
+TEST_F(RateUsTest, CountersAtTheEndOfTheirRangeStayThere) {
+    engine::Application::SetDataRoot(folder.path().string());
+    engine::PlayerPrefs::SetString("user-prefs-rates.rate_session_count", "2147483647");
+    engine::PlayerPrefs::SetString("user-prefs-rates.mini_game_enter_count", "2147483647");
+    engine::PlayerPrefs::SetString("user-prefs-rates.show_queue", "-2147483648");
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    StartRun();
+    EnterGames(2);
+    EXPECT_TRUE(Check());
+    EXPECT_EQ(RatePrefs::RateSession(), 2147483647);
+    EXPECT_EQ(RatePrefs::GameEnterCount(), 2147483647);
+    EXPECT_EQ(RatePrefs::ShowQueue(), -2147483647 - 1);
+}
+
 }  // namespace
 }  // namespace MoreAppsRateBonus

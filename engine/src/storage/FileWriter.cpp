@@ -69,23 +69,19 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-bool Fail(const std::filesystem::path& path, const std::string& reason) {
-    Debug::LogError("FileWriter: cannot write '" + path.string() + "': " + reason);
-    return false;
-}
-
-bool Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    if (path.empty() || !path.has_filename()) return Fail(path, "the path names no file");
+// Nothing on success, else why the write failed.
+std::optional<std::string> Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    if (path.empty() || !path.has_filename()) return "the path names no file";
     auto folder = path.parent_path();
     if (!folder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        if (error) return Fail(path, "cannot create its folder: " + error.message());
+        if (error) return "cannot create its folder: " + error.message();
     }
 
     auto temporary = TemporaryPathFor(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(path, std::strerror(errno));
+    if (fd < 0) return std::strerror(errno);
     // A replaced file keeps its permissions (a private file stays private).
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
@@ -101,24 +97,37 @@ bool Write(const std::filesystem::path& path, std::span<const std::uint8_t> byte
     }
     if (!ok) {
         ::unlink(temporary.c_str());
-        return Fail(path, std::strerror(savedErrno));
+        return std::strerror(savedErrno);
     }
     SyncFolder(folder);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
 
-bool FileWriter::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+bool FileWriter::TryWriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                  std::string& reason) noexcept {
     try {
-        return Write(path, bytes);
+        auto failure = Write(path, bytes);
+        if (!failure) return true;
+        reason = std::move(*failure);
     } catch (...) {  // allocation failures while building names or messages
         try {
-            Debug::LogError("FileWriter: cannot write '" + path.string() + "'");
+            reason = "no memory";
         } catch (...) {
         }
-        return false;
     }
+    return false;
+}
+
+bool FileWriter::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::string reason;
+    if (TryWriteAllBytes(path, bytes, reason)) return true;
+    try {
+        Debug::LogError("FileWriter: cannot write '" + path.string() + "': " + reason);
+    } catch (...) {
+    }
+    return false;
 }
 
 int FileWriter::RemoveLeftovers(const std::filesystem::path& path) {

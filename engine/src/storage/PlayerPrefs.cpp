@@ -9,15 +9,17 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/RuntimeReset.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Application.h"
-#include "engine/storage/FileWriter.h"
 #include "engine/storage/StoreFile.h"
 
 namespace engine {
@@ -34,7 +36,8 @@ struct PrefsState {
     bool dirty = false;
     std::filesystem::path path;
     std::map<std::string, Value, std::less<>> entries;
-    std::optional<std::string> keepUntouched;  // the file is not written in this run, and why
+    StoreFile::Opened file;
+    std::optional<std::filesystem::path> keptAside;  // where the file as read was kept, once entries were dropped
 };
 
 PrefsState& State() {
@@ -44,7 +47,8 @@ PrefsState& State() {
         s.dirty = false;
         s.path.clear();
         s.entries.clear();
-        s.keepUntouched.reset();
+        s.file = {};
+        s.keptAside.reset();
     });
     return state;
 }
@@ -56,43 +60,60 @@ JsonValue EncodeFloat(float value) {
 }
 
 float DecodeFloat(const JsonValue& json) {
-    if (json.is_number()) return json.get<float>();
+    if (json.is_number()) {
+        const double value = json.get<double>();
+        if (std::abs(value) > std::numeric_limits<float>::max())
+            throw SerializationException("a float entry holds " + json.dump() + ", out of the range of a float");
+        return static_cast<float>(value);
+    }
     if (json == "NaN") return std::numeric_limits<float>::quiet_NaN();
     if (json == "Infinity") return std::numeric_limits<float>::infinity();
     if (json == "-Infinity") return -std::numeric_limits<float>::infinity();
     throw SerializationException("a float entry holds " + json.dump());
 }
 
-Value DecodeEntry(const std::string& key, const JsonValue& entry) {
+Value DecodeEntry(const JsonValue& entry) {
     if (!entry.is_object() || entry.size() != 1)
-        throw SerializationException("entry '" + key + "' is not a one-member object");
+        throw SerializationException("not a one-member object");
     auto member = entry.begin();
     const std::string& kind = member.key();
     const JsonValue& value = member.value();
     if (kind == "int") {
-        if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+        // An unsigned number above the range of int64 must not read as a negative one.
+        if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) ||
+            value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
             value.get<std::int64_t>() > std::numeric_limits<int>::max())
-            throw SerializationException("entry '" + key + "' is not a 32-bit whole number");
+            throw SerializationException("not a 32-bit whole number");
         return value.get<int>();
     }
     if (kind == "float") return DecodeFloat(value);
     if (kind == "string" && value.is_string()) return value.get<std::string>();
-    throw SerializationException("entry '" + key + "' has an unknown kind or value");
+    throw SerializationException("an unknown kind or value");
 }
 
-std::map<std::string, Value, std::less<>> Decode(std::string_view text) {
+using Entries = std::map<std::string, Value, std::less<>>;
+
+// A sound file's entries; what is wrong with an entry alone goes to `dropped`
+// (its key and why), what is wrong with the file throws.
+Entries Decode(std::string_view text, std::vector<std::pair<std::string, std::string>>& dropped) {
     JsonValue json = Json::Parse(text);
     if (!json.is_object()) throw SerializationException("the file is not a JSON object");
     auto format = json.find("format");
     if (format == json.end() || *format != kFormat) throw SerializationException("unknown format");
     auto entries = json.find("entries");
     if (entries == json.end() || !entries->is_object()) throw SerializationException("no entries object");
-    std::map<std::string, Value, std::less<>> result;
-    for (auto it = entries->begin(); it != entries->end(); ++it) result[it.key()] = DecodeEntry(it.key(), it.value());
+    Entries result;
+    for (auto it = entries->begin(); it != entries->end(); ++it) {
+        try {
+            result[it.key()] = DecodeEntry(it.value());
+        } catch (const SerializationException& error) {
+            dropped.emplace_back(it.key(), error.what());
+        }
+    }
     return result;
 }
 
-std::string Encode(const std::map<std::string, Value, std::less<>>& entries) {
+std::string Encode(const Entries& entries) {
     JsonValue items = JsonValue::object();
     for (const auto& [key, value] : entries) {
         if (auto* i = std::get_if<int>(&value)) items[key] = {{"int", *i}};
@@ -102,18 +123,40 @@ std::string Encode(const std::map<std::string, Value, std::less<>>& entries) {
     return Json::Dump(JsonValue{{"format", kFormat}, {"entries", std::move(items)}});
 }
 
+std::string Subject(const PrefsState& state) { return "PlayerPrefs: '" + state.path.string() + "'"; }
+
+// The first entry dropped in a run keeps the file as it was beside it, for
+// inspection; the next Save writes the file without the entry.
+void DropEntry(PrefsState& state, const std::string& key, const std::string& why) {
+    state.entries.erase(key);
+    state.dirty = true;
+    std::string kept;
+    if (!state.keptAside && state.file.bytesRead) {  // there is a file as it was read
+        try {
+            state.keptAside = StoreFile::KeepCopyAside(state.path, ".damaged");
+        } catch (const std::exception& error) {
+            kept = "; the file as it was could not be kept aside (" + std::string(error.what()) + ")";
+        }
+    }
+    if (state.keptAside) kept = "; the file as it was is kept at '" + state.keptAside->string() + "'";
+    Debug::LogWarning(Subject(state) + ": the entry '" + key + "' is damaged (" + why +
+                      "); it was dropped and every other entry is kept" + kept + ".");
+}
+
 void EnsureLoaded(PrefsState& state) {
     if (state.loaded) return;
     state.loaded = true;
     state.path = std::filesystem::path(Application::persistentDataPath()) / kFileName;
+    std::vector<std::pair<std::string, std::string>> dropped;
     auto decode = [&](const std::vector<std::uint8_t>& bytes) {
         std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
-        state.entries = Decode(text);
+        std::vector<std::pair<std::string, std::string>> found;  // only once the file as a whole is sound
+        state.entries = Decode(text, found);
+        dropped = std::move(found);
     };
-    auto opened = StoreFile::Open(state.path, PlayerPrefs::MaxFileBytes, ".damaged",
-                                  "PlayerPrefs: '" + state.path.string() + "'", decode);
-    state.keepUntouched = std::move(opened.keepUntouched);
+    state.file = StoreFile::Open(state.path, PlayerPrefs::MaxFileBytes, ".damaged", Subject(state), decode);
+    for (const auto& [key, why] : dropped) DropEntry(state, key, why);
 }
 
 void RequireUtf8(const std::string& text, const char* what) {
@@ -197,24 +240,24 @@ bool PlayerPrefs::Save() {
     std::lock_guard lock(state.mutex);
     EnsureLoaded(state);
     if (!state.dirty) return true;
-    if (state.keepUntouched) {
-        Debug::LogError("PlayerPrefs: the preferences were not saved; they are kept in memory, since '" +
-                        state.path.string() + "' could not be read when it was opened (" + *state.keepUntouched + ")");
-        return false;
-    }
     std::string text;
     try {
         text = Encode(state.entries);
     } catch (const std::exception& error) {
-        Debug::LogError(std::string("PlayerPrefs: the preferences were not saved: ") + error.what());
+        Debug::LogError(Subject(state) + " was not saved: " + error.what());
         return false;
     }
-    if (!FileWriter::WriteAllText(state.path, text)) {
-        Debug::LogError("PlayerPrefs: the preferences were not saved; they are kept in memory");
-        return false;
-    }
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (!StoreFile::Write(state.path, bytes, Subject(state), state.file)) return false;
     state.dirty = false;
     return true;
+}
+
+void PlayerPrefs::DropDamaged(const std::string& key, const std::string& why) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    EnsureLoaded(state);
+    DropEntry(state, key, why);
 }
 
 std::filesystem::path PlayerPrefs::FilePath() {

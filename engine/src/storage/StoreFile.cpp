@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <new>
+#include <system_error>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
@@ -26,14 +28,38 @@ bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
     return true;
 }
 
-std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view aside) {
+// Puts the file under "<file><aside>", or "<file><aside>-2", "-3", ...: the
+// first name that `place` does not find taken (it gives false for a taken name
+// and throws IOException for any other failure).
+template <class Place>
+std::filesystem::path UnderFirstFreeName(const std::filesystem::path& path, std::string_view aside, Place place) {
     for (int n = 1; n < INT_MAX; ++n) {
         std::filesystem::path target = path;
         target += std::string(aside) + (n == 1 ? "" : "-" + std::to_string(n));
-        if (RenameNoReplace(path, target)) return target;
-        if (errno != EEXIST) throw IOException(std::strerror(errno));
+        if (place(target)) return target;
     }
     throw IOException("no free name");
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view aside) {
+    return UnderFirstFreeName(path, aside, [&](const std::filesystem::path& target) {
+        if (RenameNoReplace(path, target)) return true;
+        if (errno != EEXIST) throw IOException(std::strerror(errno));
+        return false;
+    });
+}
+
+// A second name for the file as it is now: a later atomic write of the file
+// replaces its name, not its content, so the old bytes stay under the new name.
+std::filesystem::path LinkAside(const std::filesystem::path& path, std::string_view aside) {
+    return UnderFirstFreeName(path, aside, [&](const std::filesystem::path& target) {
+        if (::link(path.c_str(), target.c_str()) == 0) return true;
+        if (errno == EEXIST) return false;
+        std::error_code error;  // a file system without hard links
+        if (std::filesystem::copy_file(path, target, error)) return true;
+        if (std::filesystem::exists(target)) return false;
+        throw IOException(error.message());
+    });
 }
 
 std::string ReadProblem(const std::filesystem::path& path, int error) {
@@ -85,6 +111,25 @@ StoreFile::Opened StoreFile::Open(const std::filesystem::path& path, std::size_t
                         "); it is left as it is and is not written in this run.");
     }
     return opened;
+}
+
+std::filesystem::path StoreFile::KeepCopyAside(const std::filesystem::path& path, std::string_view aside) {
+    return LinkAside(path, aside);
+}
+
+bool StoreFile::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                      const std::string& subject, Opened& file) {
+    if (file.keepUntouched) return false;  // opening said so
+    std::string reason;
+    if (FileWriter::TryWriteAllBytes(path, bytes, reason)) {
+        file.failureReported = false;
+        return true;
+    }
+    if (!file.failureReported)
+        Debug::LogError(subject + " could not be written (" + reason +
+                        "); the changes are kept in memory and the game plays on without saving them.");
+    file.failureReported = true;
+    return false;
 }
 
 }  // namespace engine

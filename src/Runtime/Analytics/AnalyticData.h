@@ -2,7 +2,9 @@
 // The persisted analytics record: starts counted, the first start's time (Unix
 // seconds, UTC; 0 until set) and every application version seen, in the order
 // first seen. Stored as JSON with the members "_session", "_launchFirstTime",
-// "_isSendAttributions" (always false) and "_appAllVersion".
+// "_isSendAttributions" (always false) and "_appAllVersion". A stored record
+// whose count is negative or whose first start is not a time the calendar holds
+// does not decode (engine::SerializationException), like one of the wrong types.
 //
 // Every change made through a setter raises Modified, one event shared by all
 // records, on which the event data service saves its record.
@@ -27,7 +29,8 @@ public:
     void SetAppAllVersion(std::vector<std::string> value);
     bool IsSendAttributions() const { return _isSendAttributions; }
 
-    ENGINE_JSON_RECORD_FRIEND(AnalyticData, _session, _launchFirstTime, _isSendAttributions, _appAllVersion)
+    friend void to_json(engine::JsonValue& json, const AnalyticData& data);
+    friend void from_json(const engine::JsonValue& json, AnalyticData& data);
 
 private:
     int _session = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "Runtime/Analytics/AnalyticsConstants.h"
 #include "engine/core/DateTime.h"
@@ -11,6 +12,7 @@
 #include "engine/device/Analytics.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/localization/LocalizationManager.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/Application.h"
 #include "utility-library/DeviceData/DeviceProperties.h"
 #include "utility-library/Extensions/DateTimeExtension.h"
@@ -27,12 +29,10 @@ EventDataService::EventDataService(engine::Ref<AnalyticsConfig> config)
 }
 
 void EventDataService::LoadData() {
-    if (_userPrefs.IsExists(AnalyticsConstants::UserPropertyPrefsKey))
-        _userProperty = _userPrefs.Load<Dictionary>(AnalyticsConstants::UserPropertyPrefsKey);
-    if (_userPrefs.IsExists(AnalyticsConstants::TempEventsPrefsKey))
-        _tempEventData = _userPrefs.Load<Dictionary>(AnalyticsConstants::TempEventsPrefsKey);
-    if (_userPrefs.IsExists(AnalyticsConstants::UserPrefKey)) {
-        Data = _userPrefs.Load<AnalyticData>(AnalyticsConstants::UserPrefKey);
+    _userProperty = _userPrefs.Load(AnalyticsConstants::UserPropertyPrefsKey, std::move(_userProperty));
+    _tempEventData = _userPrefs.Load(AnalyticsConstants::TempEventsPrefsKey, std::move(_tempEventData));
+    if (auto stored = _userPrefs.Load(AnalyticsConstants::UserPrefKey, std::optional<AnalyticData>())) {
+        Data = std::move(*stored);
         return;
     }
     // Not subscribed yet: the new record is saved by the first change of Init.
@@ -42,7 +42,7 @@ void EventDataService::LoadData() {
 
 void EventDataService::Init() {
     _playerStorage.emplace("userService");
-    Data.SetSession(Data.Session() + 1);
+    Data.SetSession(engine::Mathf::AddSaturating(Data.Session(), 1));
     std::vector<std::string> versions = Data.AppAllVersion();
     const std::string& version = engine::Application::version;
     if (Data.Session() == 1) Data.SetLaunchFirstTime(DateTimeExtension::UnixTime(engine::DateTime::UtcNow()));
@@ -61,8 +61,8 @@ void EventDataService::Init() {
 const std::string& EventDataService::GetDeviceId() {
     if (!_deviceId.empty()) return _deviceId;
     if (!_playerStorage) _playerStorage.emplace("userService");
-    if (_playerStorage->IsExists(AnalyticsConstants::DeviceId)) {
-        _deviceId = _playerStorage->Load<std::string>(AnalyticsConstants::DeviceId);
+    if (auto stored = _playerStorage->Load(AnalyticsConstants::DeviceId, std::optional<std::string>())) {
+        _deviceId = std::move(*stored);
     } else {
         _deviceId = engine::SystemInfo::deviceModel() + "-" + engine::Guid::NewGuid().ToString();
         _playerStorage->Save(AnalyticsConstants::DeviceId, _deviceId);

@@ -7,10 +7,7 @@
 namespace PizzaGame::Utils {
 
 void RegionDesignation::Initialize() {
-    if (_storage.IsExists(StorageKey))
-        _regionData = _storage.Load<RegionData>(StorageKey);
-    else
-        _regionData = ForCountry(OstrelCore::Utils::DeviceData::DeviceProperties::DeviceCountry);
+    _regionData = _storage.Load(StorageKey, ForCountry(OstrelCore::Utils::DeviceData::DeviceProperties::DeviceCountry));
     _storage.Save(StorageKey, _regionData);
 }
 

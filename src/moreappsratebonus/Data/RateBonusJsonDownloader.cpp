@@ -1,5 +1,7 @@
 #include "moreappsratebonus/Data/RateBonusJsonDownloader.h"
 
+#include <optional>
+
 #include "engine/core/Exceptions.h"
 #include "engine/core/RuntimeReset.h"
 #include "engine/device/Resources.h"
@@ -34,8 +36,7 @@ void RateBonusJsonDownloader::Start() {
 void RateBonusJsonDownloader::SaveData(const RateBonusProperty* description) {
     if (!description) return;
     PrefsStorage& storage = Storage();
-    if (storage.IsExists(Keys::PrefsDownloadedJsonDataKey) && !storage.Load<bool>(Keys::PrefsDownloadedJsonDataKey) &&
-        description->IsActive)
+    if (!storage.Load(Keys::PrefsDownloadedJsonDataKey, std::optional<bool>()).value_or(true) && description->IsActive)
         return;
     storage.Save(Keys::PrefsDownloadedJsonDataKey, description->IsActive);
     RateBonusDataInitComplete().Invoke(description->IsActive);
@@ -53,8 +54,8 @@ engine::Task<> RateBonusJsonDownloader::LoadData(std::string url) {
 
 void RateBonusJsonDownloader::LoadTestData(const std::string& path) {
     PrefsStorage& storage = Storage();
-    if (storage.IsExists(Keys::PrefsDownloadedJsonDataKey)) {
-        RateBonusDataInitComplete().Invoke(storage.Load<bool>(Keys::PrefsDownloadedJsonDataKey));
+    if (auto downloaded = storage.Load(Keys::PrefsDownloadedJsonDataKey, std::optional<bool>())) {
+        RateBonusDataInitComplete().Invoke(*downloaded);
         return;
     }
     if (path.empty()) return;

@@ -16,8 +16,7 @@ namespace {
 
 // The flag when stored, else nothing.
 std::optional<bool> StoredFlag(PrefsStorage& storage, const char* key) {
-    if (!storage.IsExists(key)) return std::nullopt;
-    return storage.Load<bool>(key);
+    return storage.Load(key, std::optional<bool>());
 }
 
 [[maybe_unused]] const bool resetRegistered = (engine::RuntimeReset::Register([] {

@@ -1,5 +1,7 @@
 #include "moreappsratebonus/Popups/RateBonusLockedGiftItem.h"
 
+#include <optional>
+
 #include "engine/core/RuntimeReset.h"
 #include "moreappsratebonus/Data/RateBonusConstants.h"
 #include "moreappsratebonus/Data/RateBonusJsonDownloader.h"
@@ -31,17 +33,17 @@ void RateBonusLockedGiftItem::OnDestroy() {
 
 void RateBonusLockedGiftItem::Refresh() {
     if (!_prefsStorage) return;  // not awake yet (an inactive icon): its start applies the state
-    if (_prefsStorage->IsExists(Keys::PrefsDownloadedJsonDataKey))
-        ApplyBonus(_prefsStorage->Load<bool>(Keys::PrefsDownloadedJsonDataKey));
+    if (auto downloaded = _prefsStorage->Load(Keys::PrefsDownloadedJsonDataKey, std::optional<bool>()))
+        ApplyBonus(*downloaded);
 }
 
 void RateBonusLockedGiftItem::ApplyBonus(bool active) {
     OstrelCore::Utils::Storage::PrefsStorage& storage = *_prefsStorage;
-    if (storage.IsExists(Keys::PrefsAcceptPresentGiftKey) && storage.Load<bool>(Keys::PrefsAcceptPresentGiftKey)) {
+    if (storage.Load(Keys::PrefsAcceptPresentGiftKey, false)) {
         OnAnimationOfHide();
         return;
     }
-    const bool seen = storage.IsExists(Keys::PrefsUserHaveSeenGiftKey) && storage.Load<bool>(Keys::PrefsUserHaveSeenGiftKey);
+    const bool seen = storage.Load(Keys::PrefsUserHaveSeenGiftKey, false);
     if (_mainGiftItem) _mainGiftItem->SetActive(active || seen);
     if (active) storage.Save(Keys::PrefsUserHaveSeenGiftKey, true);
 }

@@ -1,6 +1,7 @@
 #include "moreappsratebonus/Popups/RateBonusPopup.h"
 
 #include "engine/core/RuntimeReset.h"
+#include "engine/math/Mathf.h"
 #include "moreappsratebonus/Data/RateBonusConstants.h"
 #include "moreappsratebonus/Data/RateUsBonusVersion.h"
 #include "moreappsratebonus/Popups/RateBonusLockedGiftItem.h"
@@ -84,7 +85,7 @@ engine::Task<> ReviewRateUsBonusPopup::RateAsync() {
     const bool online = co_await _internetChecker->CheckConnectionAsync();
     if (destroyed.IsCancellationRequested()) co_return;
     if (online) {
-        RatePrefs::ShowQueue(RatePrefs::ShowQueue() - 1);
+        RatePrefs::ShowQueue(engine::Mathf::AddSaturating(RatePrefs::ShowQueue(), -1));
         RatePrefs::IsRateShownFirstTime(true);
         if (RateUs* rateUs = RateUs::Instance()) rateUs->ForceShowRate(true);
     } else if (_connectionErrorPopup) {

@@ -32,8 +32,7 @@ PrefsStorage& Storage() {
 
 template <class T>
 T Read(const std::string& key, T fallback) {
-    PrefsStorage& storage = Storage();
-    return storage.IsExists(key) ? storage.Load<T>(key) : fallback;
+    return Storage().Load(key, fallback);
 }
 
 template <class T>

@@ -1,7 +1,9 @@
 #pragma once
 // The rating module's persisted counters and flags, in the preferences group
 // "user-prefs-rates" (stored key: the group, a dot and the key). A value that
-// was never stored reads as its default; every write is flushed at once.
+// was never stored, or is damaged (dropped with a warning), reads as its
+// default; every write is flushed at once. The counters are raised with
+// saturation: at the end of an int's range they stay there.
 //
 // On first use in a run, a group without "MoreApps_RateBonus_DownloadedJsonData"
 // is seeded with that flag true and the accepted and seen flags false. These

@@ -6,6 +6,7 @@
 #include "engine/core/RuntimeReset.h"
 #include "engine/core/Time.h"
 #include "engine/device/ReviewManager.h"
+#include "engine/math/Mathf.h"
 #include "moreappsratebonus/RateUs/RatePrefs.h"
 
 namespace MoreAppsRateBonus {
@@ -45,7 +46,7 @@ RateUs* RateUs::Instance() {
 void RateUs::OnAwakened() {
     _internetChecker = std::make_unique<InternetChecker>();
     LoadRateConfiguration(_rateConfiguration.get());
-    RatePrefs::RateSession(RatePrefs::RateSession() + 1);
+    RatePrefs::RateSession(engine::Mathf::AddSaturating(RatePrefs::RateSession(), 1));
     OnAwakenedAfterMainRateUs();
 }
 
@@ -65,7 +66,7 @@ void RateUs::LoadRateConfiguration(const RateConfiguration* configuration) {
 
 void RateUs::EnterGame() {
     ++_gameEntersInSession;
-    RatePrefs::GameEnterCount(RatePrefs::GameEnterCount() + 1);
+    RatePrefs::GameEnterCount(engine::Mathf::AddSaturating(RatePrefs::GameEnterCount(), 1));
 }
 
 engine::Task<bool> RateUs::TryShowRateAsync(engine::CancellationToken wanted) {
@@ -98,7 +99,7 @@ void RateUs::ForceShowRate(bool mustShowCustomRate) {
 bool RateUs::CanShowNativeRate() {
     const int count = RatePrefs::NativeRateShowCount();
     if (count > 0) return false;
-    RatePrefs::NativeRateShowCount(count + 1);
+    RatePrefs::NativeRateShowCount(engine::Mathf::AddSaturating(count, 1));
     return true;
 }
 
@@ -167,7 +168,7 @@ engine::Task<bool> RateUs::TryShowAndroidRateAsync() {
 
 engine::Task<bool> RateUs::AllowPromptAsync(std::function<bool()> firstPromptAllowed) {
     const bool reached = co_await IsConditionReachedAsync(std::move(firstPromptAllowed));
-    if (reached) RatePrefs::ShowQueue(RatePrefs::ShowQueue() - 1);
+    if (reached) RatePrefs::ShowQueue(engine::Mathf::AddSaturating(RatePrefs::ShowQueue(), -1));
     co_return reached;
 }
 

@@ -36,17 +36,24 @@ Prefs::Data::Data(std::string id, bool temporary) : id_(std::move(id)), temporar
     CheckIdentifier(id_);
     if (id_.empty()) return;
     auto opened = engine::StoreFile::Open(
-        GetPath(id_, temporary_), kMaxFileBytes, ".corrupt", "[Prefs] The store '" + id_ + "'",
+        GetPath(id_, temporary_), kMaxFileBytes, ".corrupt", Subject(),
         [this](const std::vector<std::uint8_t>& bytes) {
             if (bytes.empty()) return;  // nothing was ever stored in it
-            DynamicValue root = Decode(bytes);
+            std::size_t length = 0;
+            DynamicValue root = Serialization::BinMsg::DecodePrefix(bytes, length);
             if (!root.Is<DynamicMap>()) throw engine::SerializationException("its root value is not a map");
+            // A save writes the map alone, so whatever follows it is not the store's.
+            if (length != bytes.size())
+                throw engine::SerializationException(std::to_string(bytes.size() - length) +
+                                                     " bytes follow the store's content");
             data_ = std::move(root.AsMap());
         });
     if (opened.bytesRead)
         initialSize_ = static_cast<std::int32_t>(std::min<std::size_t>(*opened.bytesRead, INT32_MAX));
-    keepUntouched_ = std::move(opened.keepUntouched);
+    file_ = std::move(opened);
 }
+
+std::string Prefs::Data::Subject() const { return "[Prefs] The store '" + id_ + "'"; }
 
 void Prefs::Data::Set(DynamicValue key, DynamicValue value) {
     data_.Set(std::move(key), std::move(value));
@@ -73,14 +80,11 @@ void Prefs::Data::SetData(DynamicMap data) {
 
 bool Prefs::Data::Save() {
     if (!dirty_) return true;
-    if (keepUntouched_) {
-        engine::Debug::LogError("[Prefs] The store '" + id_ +
-                                "' was not saved; its changes are kept in memory, since its file could not be read " +
-                                "when it was opened (" + *keepUntouched_ + ").");
-        return false;
-    }
     const auto bytes = Serialization::BinMsg::Encode(data_, static_cast<std::size_t>(initialSize_) + 32);
-    if (!id_.empty() && !Write(id_, bytes, temporary_)) return false;
+    if (!id_.empty()) {
+        const std::string path = GetPath(id_, temporary_);
+        if (!engine::StoreFile::Write(path, bytes, Subject() + " at '" + path + "'", file_)) return false;
+    }
     dirty_ = false;
     return true;
 }

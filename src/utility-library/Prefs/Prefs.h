@@ -13,14 +13,15 @@
 // - Save writes through engine::FileWriter (a temporary file renamed over the
 //   old one) and clears the dirty flag only when the write succeeded.
 // - A file that is not a valid message whose root is a map (a zero-filled or
-//   truncated file, say), or is larger than kMaxFileBytes, is damage: it is
+//   truncated file, say, or one with bytes after the map), or is larger than kMaxFileBytes, is damage: it is
 //   reported as a warning and moved aside (to "<file>.corrupt", or the first free
 //   of "<file>.corrupt-2", "-3", ...), and the store starts empty, so a damaged
 //   file is replaced at the next save instead of failing every later run. An
 //   empty file opens as an empty store.
 // - A file that is there but cannot be read (permissions, I/O, resources, a
 //   folder in its place) is reported as an error and left as it is, and the
-//   store's Save refuses to write over it for as long as the store lives.
+//   store's Save refuses to write over it for as long as the store lives. A
+//   Save that cannot write is reported once as an error, not at every save.
 // - Leftovers of writes killed half-way are removed when a store is opened.
 //   (engine/storage/StoreFile.h does all of this.)
 #include <cstdint>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/storage/StoreFile.h"
 #include "utility-library/Prefs/Serialization/DynamicValue.h"
 #include "utility-library/Prefs/Serialization/TextEncoding.h"
 
@@ -120,7 +122,9 @@ public:
         bool temporary_ = false;
         DynamicMap data_;
         std::int32_t initialSize_ = 256;
-        std::optional<std::string> keepUntouched_;  // why Save must not write the file
+        engine::StoreFile::Opened file_;  // what opening found, for Save
+
+        std::string Subject() const;
     };
 
     static Data Load(std::string id, bool temporary);

@@ -13,11 +13,9 @@
 #include "engine/storage/PlayerPrefs.h"
 
 namespace OstrelCore::Utils::Storage {
-namespace {
-
 // Empty, or only Unicode white space (a no-break space or an ideographic space
 // counts as much as a plain one). Invalid UTF-8 is not blank.
-bool IsBlank(const std::string& text) {
+bool PrefsStorage::IsBlank(const std::string& text) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
     for (int32_t at = 0; at < length;) {
@@ -27,8 +25,6 @@ bool IsBlank(const std::string& text) {
     }
     return true;
 }
-
-}  // namespace
 
 PrefsStorage::PrefsStorage(std::string prefsPrefix) : _prefsPrefix(std::move(prefsPrefix)) {}
 
@@ -50,9 +46,10 @@ void PrefsStorage::WriteText(const std::string& key, const std::string& json) {
 
 void PrefsStorage::DeleteText(const std::string& key) { engine::PlayerPrefs::DeleteKey(CreateKeyWithPrefix(key)); }
 
-void PrefsStorage::Flush() {
-    if (!engine::PlayerPrefs::Save())
-        throw engine::IOException("The preferences store could not be written to disk.");
+void PrefsStorage::Flush() { engine::PlayerPrefs::Save(); }
+
+void PrefsStorage::DropDamaged(const std::string& key, const std::string& why) {
+    engine::PlayerPrefs::DropDamaged(CreateKeyWithPrefix(key), "its text is not what its reader takes: " + why);
 }
 
 void PrefsStorage::Report(std::exception_ptr error) {

@@ -4,12 +4,16 @@
 // "user-prefs-rates" lives under "user-prefs-rates.K". Several instances on one
 // prefix share their entries. Every write is flushed to disk at once.
 //
-// Failure policy: a Save that fails at any step (encoding, storing, deleting,
-// flushing) prints "Storage exception: " and the error's full text (its type and
-// message) to standard output, not to the engine log, and raises the same error
-// again; what was stored before the failing step stays stored. A flush that the
-// store reports as failed is raised as engine::IOException. Load and IsExists
-// report nothing of their own. Main thread only.
+// Failure policy: a Save that fails while encoding or storing the value prints
+// "Storage exception: " and the error's full text (its type and message) to
+// standard output, not to the engine log, and raises the same error again; what
+// was stored before the failing step stays stored. A flush the disk refuses is
+// not raised: the engine's store has reported it (once) and keeps the value in
+// memory, so the game plays on with it and a later flush may still write it.
+// A stored text that does not decode as what its reader asks for (another type,
+// a value out of range, not JSON) is that entry's damage: Load with a fallback
+// drops it (engine::PlayerPrefs::DropDamaged: a warning naming the file and the
+// key) and gives the fallback. Main thread only.
 #include <string>
 
 #include "engine/core/Exceptions.h"
@@ -33,6 +37,19 @@ public:
     T Load(const std::string& key) {
         return StorageJson::Decode<T>(ReadText(key));
     }
+    // The value stored under the key, or `fallback` when there is none or it is
+    // damaged (then it is dropped, see above).
+    template <class T>
+    T Load(const std::string& key, T fallback) {
+        const std::string text = ReadText(key);
+        if (IsBlank(text)) return fallback;
+        try {
+            return StorageJson::Decode<T>(text);
+        } catch (const engine::SerializationException& error) {
+            DropDamaged(key, error.what());
+            return fallback;
+        }
+    }
 
     // Stores the value's JSON under the key, or deletes the key for a null value
     // (an empty shared_ptr or optional), then flushes the store.
@@ -52,6 +69,8 @@ public:
 
 private:
     std::string ReadText(const std::string& key);
+    static bool IsBlank(const std::string& text);
+    void DropDamaged(const std::string& key, const std::string& why);
     void WriteText(const std::string& key, const std::string& json);
     void DeleteText(const std::string& key);
     static void Flush();

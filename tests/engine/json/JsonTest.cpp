@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,43 @@ TEST(Json, NestingBeyondTheLimitIsRefusedWhileParsing) {
         ADD_FAILURE() << "parsed";
     } catch (const SerializationException& error) {
         EXPECT_STREQ(error.what(), "JSON text is nested deeper than 128 levels");
+    }
+}
+
+TEST(Json, BracketsInStringsDoNotCountAsNesting) {
+    const std::string text = "{\"a\":\"" + std::string(200, '[') + "\\\"{\",\"b\":[\"]]]\"]}";
+    EXPECT_EQ(Json::Parse(text)["b"][0], "]]]");
+    EXPECT_THROW(Json::Parse("[\"\\\"\"," + std::string(Json::MaxDepth, '[') + std::string(Json::MaxDepth + 1, ']')),
+                 SerializationException);
+}
+
+// Objects keep their members in the order written, also past the size at which
+// members are found through the table, through duplicates and erasing.
+TEST(Json, ObjectsKeepTheirOrderAndFindEveryMemberAtAnySize) {
+    for (int size : {3, 16, 17, 1000}) {
+        SCOPED_TRACE(size);
+        std::string text = "{";
+        for (int i = size - 1; i >= 0; --i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += "\"k0\":-1}";  // a duplicate: the value changes, the place does not
+        JsonValue json = Json::Parse(text);
+        ASSERT_EQ(json.size(), static_cast<std::size_t>(size));
+        EXPECT_EQ(json.begin().key(), "k" + std::to_string(size - 1));
+        EXPECT_EQ(json["k0"], -1);
+        EXPECT_EQ(std::prev(json.end()).key(), "k0");
+        for (int i = 1; i < size; ++i) ASSERT_EQ(json.at("k" + std::to_string(i)), i) << i;
+        EXPECT_FALSE(json.contains("k" + std::to_string(size)));
+
+        EXPECT_EQ(json.erase("k1"), 1u);
+        json.erase(json.find("k" + std::to_string(size - 1)));
+        EXPECT_FALSE(json.contains("k1"));
+        for (int i = 2; i < size - 1; ++i) ASSERT_EQ(json["k" + std::to_string(i)], i) << "after erasing: " << i;
+        json["new"] = true;
+        EXPECT_EQ(std::prev(json.end()).key(), "new");
+        EXPECT_EQ(json.size(), static_cast<std::size_t>(size - 1));
+        JsonValue copy = json;
+        EXPECT_EQ(copy, json);
+        EXPECT_EQ(copy["k0"], -1);
+        EXPECT_EQ(Json::Parse(Json::Dump(json)), json);
     }
 }
 

@@ -112,8 +112,14 @@ TEST_F(PlayerPrefsTest, UnwritableFolderIsReportedAndTheGameGoesOn) {
     logs.ExpectErrors();
     PlayerPrefs::SetInt("coins", 4);
     EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_TRUE(logs.Contains(LogType::Error, "PlayerPrefs: the preferences were not saved"));
-    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4);
+    EXPECT_EQ(logs.Messages(LogType::Error),
+              std::vector<std::string>{"PlayerPrefs: '" + PlayerPrefs::FilePath().string() +
+                                       "' could not be written (cannot create its folder: Not a directory); the "
+                                       "changes are kept in memory and the game plays on without saving them."});
+    PlayerPrefs::SetInt("coins", 5);  // every service saves at every change: one report, not one per save
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(logs.Count(LogType::Error), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
 }
 
 TEST_F(PlayerPrefsTest, DamagedFileIsAWarningMovedAsideUnderAFreshNameAndReplacedBySoundPreferences) {
@@ -121,8 +127,7 @@ TEST_F(PlayerPrefsTest, DamagedFileIsAWarningMovedAsideUnderAFreshNameAndReplace
     const std::string damaged[] = {
         "{\"format\":1,\"entries\":{\"coins\":{\"int\":",  // cut off
         "",
-        "{\"format\":1,\"entries\":{\"coins\":{\"int\":\"many\"}}}",
-        "{\"format\":1,\"entries\":{\"coins\":{\"int\":4294967296}}}",
+        "{\"format\":1,\"entries\":[]}",
         "[1,2,3]",
         "{\"format\":1,\"entries\":{\"coins\":{\"int\":1}}}\0garbage"s,  // bytes after the document
         std::string(64, '\0'),
@@ -154,6 +159,54 @@ TEST_F(PlayerPrefsTest, DamagedFileIsAWarningMovedAsideUnderAFreshNameAndReplace
     ASSERT_TRUE(PlayerPrefs::Save());
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
+}
+
+// A bad entry costs that entry: the others are kept, the file as it was is kept
+// beside it once, and the next save writes it without the entry.
+TEST_F(PlayerPrefsTest, AnEntryOfTheWrongKindOrOutOfRangeIsDroppedAndEveryOtherIsKept) {
+    const std::string text = R"({"format":1,"entries":{"a":{"bool":true},"b":{"int":"many"},)"
+                             R"("c":{"int":18446744073709551615},"coins":{"int":7},"d":{"int":4294967296},)"
+                             R"("e":{"float":1e300},"f":{"int":1,"float":2},"g":3,"name":{"string":"Mia"}}})";
+    ASSERT_TRUE(FileWriter::WriteAllText(PrefsFile(), text));
+    Restart();
+    LogCapture logs;
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Mia");
+    const auto warnings = logs.Messages(LogType::Warning);
+    ASSERT_EQ(warnings.size(), 7u);
+    EXPECT_EQ(warnings[0], "PlayerPrefs: '" + PrefsFile().string() +
+                               "': the entry 'a' is damaged (an unknown kind or value); it was dropped and every other "
+                               "entry is kept; the file as it was is kept at '" + PrefsFile().string() + ".damaged'.");
+    EXPECT_NE(warnings[2].find("the entry 'c' is damaged (not a 32-bit whole number)"), std::string::npos);
+    EXPECT_NE(warnings[4].find("the entry 'e' is damaged (a float entry holds 1e+300, out of the range"),
+              std::string::npos);
+    for (const char* key : {"a", "b", "c", "d", "e", "f", "g"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(File::ReadAllText(PrefsFile().string() + ".damaged"), text);
+    EXPECT_EQ(File::ReadAllText(PrefsFile()), R"({"format":1,"entries":{"coins":{"int":7},"name":{"string":"Mia"}}})");
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7);
+    EXPECT_EQ(TempFolder::List(root_ / "persistent"),
+              (std::vector<std::string>{"PlayerPrefs.json", "PlayerPrefs.json.damaged"}));
+}
+
+// What a reader of a value finds damaged is dropped the same way.
+TEST_F(PlayerPrefsTest, AValueItsReaderFindsDamagedIsDroppedWithTheSameRule) {
+    PlayerPrefs::SetString("analytics.user_pref", "not json");
+    PlayerPrefs::SetInt("coins", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    LogCapture logs;
+    PlayerPrefs::DropDamaged("analytics.user_pref", "not JSON");
+    EXPECT_TRUE(logs.Contains(LogType::Warning, "PlayerPrefs: '" + PrefsFile().string() +
+                                                    "': the entry 'analytics.user_pref' is damaged (not JSON)"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("analytics.user_pref"));
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("analytics.user_pref"));
+    EXPECT_NE(File::ReadAllText(PrefsFile().string() + ".damaged").find("not json"), std::string::npos);
 }
 
 TEST_F(PlayerPrefsTest, AFileOverTheLimitIsDamageAndIsNotReadWhole) {
@@ -193,9 +246,10 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsLeftAsItIsAndNotOverwritten) {
         }
         EXPECT_TRUE(logs.Contains(LogType::Error, c.reason));
         EXPECT_TRUE(logs.Contains(LogType::Error, "is left as it is"));
+        const int reported = logs.Count(LogType::Error);
         PlayerPrefs::SetInt("coins", 1);
         EXPECT_FALSE(PlayerPrefs::Save());
-        EXPECT_TRUE(logs.Contains(LogType::Error, "the preferences were not saved"));
+        EXPECT_EQ(logs.Count(LogType::Error), reported) << "the opening said it is not written";
         if (folder) {
             EXPECT_TRUE(std::filesystem::is_directory(PrefsFile()));
         } else {

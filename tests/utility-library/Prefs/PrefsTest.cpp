@@ -124,7 +124,10 @@ TEST_F(PrefsTest, AFileThatIsNotAStoreIsMovedAsideAndTheStoreStartsEmpty) {
         const char* name;
         std::vector<std::uint8_t> bytes;
     };
+    auto trailing = Serialization::BinMsg::Encode(DynamicMap{{"device-id", kId}});
+    trailing.push_back(0x00);  // a save would drop it silently
     const Case cases[] = {{"zero-filled", std::vector<std::uint8_t>(4096, 0)},
+                          {"a byte after the map", trailing},
                           {"random", random},
                           {"truncated", truncated},
                           {"shorter than a message", {0x01, 0x02, 0x03}},
@@ -138,6 +141,9 @@ TEST_F(PrefsTest, AFileThatIsNotAStoreIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(store.GetData().Empty());
         EXPECT_FALSE(store.dirty());
         EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Prefs] The store 'user-prefs' is damaged"));
+        if (c.bytes == trailing) {
+            EXPECT_TRUE(log.Contains(engine::LogType::Warning, "(1 bytes follow the store's content)"));
+        }
         EXPECT_EQ(Bytes(UserPrefsFile().string() + ".corrupt"), c.bytes);
         EXPECT_FALSE(fs::exists(UserPrefsFile()));
 
@@ -193,10 +199,11 @@ TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
         }
         EXPECT_TRUE(log_.Contains(engine::LogType::Error, reason));
         EXPECT_TRUE(log_.Contains(engine::LogType::Error, "[Prefs] The store 'user-prefs' could not be read"));
+        const int reported = log_.Count(engine::LogType::Error);
         store->Set("device-id", "new");
         EXPECT_FALSE(store->Save());
         EXPECT_TRUE(store->dirty());
-        EXPECT_TRUE(log_.Contains(engine::LogType::Error, "[Prefs] The store 'user-prefs' was not saved"));
+        EXPECT_EQ(log_.Count(engine::LogType::Error), reported) << "the opening said it is not written";
         EXPECT_EQ(engine::testing::TempFolder::List(engine::Application::persistentDataPath()),
                   std::vector<std::string>{"prefs-user-prefs.txt"});
         if (reason == "Too many open files") {

@@ -1,9 +1,11 @@
 #include "utility-library/Storage/PrefsStorage.h"
 
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -140,15 +142,62 @@ TEST_F(PrefsStorageTest, AFailedSavePrintsStorageExceptionAndRaisesTheErrorAgain
     EXPECT_TRUE(logs.entries().empty()) << "the report goes to standard output, not the engine log";
 }
 
-TEST_F(PrefsStorageTest, AFlushTheStoreCannotWriteIsRaisedAsAnIOError) {
+// The disk refusing a flush is not the caller's fault: the store says so once
+// and the game plays on with the value in memory.
+TEST_F(PrefsStorageTest, AFlushTheDiskRefusesIsReportedOnceAndTheValueStaysInMemory) {
     logs.ExpectErrors();
     std::ofstream(folder / "persistent") << "a file where the folder should be";
     PrefsStorage storage("analytics");
     ::testing::internal::CaptureStdout();
-    EXPECT_THROW(storage.Save("sessions", 1), engine::IOException);
-    std::string printed = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(printed.find("Storage exception: "), std::string::npos);
-    EXPECT_EQ(storage.Load<int>("sessions"), 1) << "the value stays stored in memory for a later flush";
+    EXPECT_NO_THROW(storage.Save("sessions", 1));
+    EXPECT_NO_THROW(storage.Save("sessions", 2));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(logs.Count(engine::LogType::Error), 1);
+    EXPECT_TRUE(logs.Contains(engine::LogType::Error, "PlayerPrefs.json' could not be written"));
+    EXPECT_EQ(storage.Load<int>("sessions"), 2) << "the value stays stored in memory for a later flush";
+}
+
+// A text that is not what its reader takes costs that entry alone.
+TEST_F(PrefsStorageTest, AStoredTextItsReaderCannotTakeIsDroppedAndGivesTheFallback) {
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    for (const Case& c : {Case{"abc", "JSON text is not valid"}, Case{"\"yes\"", "type must be boolean"},
+                          Case{"null", "type must be boolean, but is null"}, Case{"2", "type must be boolean"}}) {
+        SCOPED_TRACE(c.text);
+        engine::PlayerPrefs::SetString("user-prefs-rates.flag", c.text);
+        engine::PlayerPrefs::SetString("user-prefs-rates.other", "true");
+        logs.Clear();
+        PrefsStorage storage("user-prefs-rates");
+        EXPECT_FALSE(storage.Load("flag", false));
+        EXPECT_EQ(logs.Count(engine::LogType::Warning), 1);
+        EXPECT_TRUE(logs.Contains(engine::LogType::Warning, "the entry 'user-prefs-rates.flag' is damaged"));
+        EXPECT_TRUE(logs.Contains(engine::LogType::Warning, c.why));
+        EXPECT_FALSE(storage.IsExists("flag")) << "dropped, not kept to fail the next start";
+        EXPECT_TRUE(storage.Load("other", false));
+    }
+    PrefsStorage storage("user-prefs-rates");
+    EXPECT_EQ(storage.Load("absent", std::optional<bool>()), std::nullopt);
+    EXPECT_EQ(logs.Count(engine::LogType::Warning), 1) << "an absent key is no damage";
+}
+
+// A counter beyond the range of its type is damage, never wrapped or cast out of range.
+TEST_F(PrefsStorageTest, ACountOutOfTheRangeOfItsTypeIsDroppedNotWrapped) {
+    PrefsStorage storage("user-prefs-rates");
+    for (const char* text : {"2147483648", "-2147483649", "1e10", "1e20", "-1e20", "18446744073709551615", "NaN"}) {
+        SCOPED_TRACE(text);
+        engine::PlayerPrefs::SetString("user-prefs-rates.count", text);
+        EXPECT_EQ(storage.Load("count", 5), 5);
+        EXPECT_FALSE(storage.IsExists("count"));
+    }
+    const std::pair<const char*, int> edges[] = {{"2147483647", std::numeric_limits<int>::max()},
+                                                 {"-2147483648", std::numeric_limits<int>::min()},
+                                                 {"2147483647.0", std::numeric_limits<int>::max()}};
+    for (const auto& [text, count] : edges) {
+        engine::PlayerPrefs::SetString("user-prefs-rates.count", text);
+        EXPECT_EQ(storage.Load("count", 5), count) << text;
+    }
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ template <class T>
 T Json::FromValue(const JsonValue& json, const JsonOptions& options) {
     JsonOptionsScope scope(options);
     try {
-        return json.template get<T>();
+        return json_detail::Convert<T>(json);
     } catch (const SerializationException& error) {
         if (!options.lenient) throw;
         Report(options, error.what());

@@ -21,8 +21,12 @@
 // whose JSON member names are its field names, written in the order given.
 // ENGINE_JSON_RECORD_FRIEND does the same from inside the class, for private
 // fields.
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Exceptions.h"
@@ -65,6 +69,26 @@ namespace json_detail {
 // nlohmann's message without its "[json.exception.kind.id] " prefix.
 std::string Describe(const char* what);
 
+// json.get<T>(), except that a number outside the range of a whole-number T is
+// refused instead of wrapping or being converted out of range (a stored counter
+// of 1e20 or 18446744073709551615 is not an int).
+template <class T>
+T Convert(const JsonValue& json) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        bool fits = true;
+        if (json.is_number_unsigned()) {
+            fits = std::in_range<T>(json.template get<std::uint64_t>());
+        } else if (json.is_number_integer()) {
+            fits = std::in_range<T>(json.template get<std::int64_t>());
+        } else if (json.is_number_float()) {  // truncated towards zero; NaN fits nothing
+            const double value = json.template get<double>(), bound = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            fits = value < bound && (std::is_signed_v<T> ? value >= -bound : value > -1.0);
+        }
+        if (!fits) throw SerializationException(json.dump() + " is out of the range of the whole number it is read into");
+    }
+    return json.template get<T>();
+}
+
 // A SerializationException whose message already names the member path.
 class LocatedError : public SerializationException {
 public:
@@ -79,7 +103,7 @@ JsonObjectReader& JsonObjectReader::Read(std::string_view name, T& target) {
     MemberScope scope(name);
     try {
         // Converted into a temporary first, so that a failure leaves the field untouched.
-        T value = member->template get<T>();
+        T value = json_detail::Convert<T>(*member);
         target = std::move(value);
     } catch (const json_detail::LocatedError& error) {
         if (!SkipLocated(error.what())) throw;

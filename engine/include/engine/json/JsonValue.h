@@ -1,7 +1,8 @@
 #pragma once
-// The engine's JSON value: nlohmann's ordered JSON, so that an object keeps its
-// members in the order they were written. Records write their members in
-// declaration order and the text reads like the record.
+// The engine's JSON value: nlohmann's JSON whose objects keep their members in
+// the order they were written (JsonObjectMap, which finds a member by name in
+// constant time). Records write their members in declaration order and the
+// text reads like the record.
 //
 // Per-type conversions are nlohmann's free functions, found by argument-dependent
 // lookup in the type's namespace:
@@ -14,9 +15,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonObjectMap.h"
+
 namespace engine {
 
-using JsonValue = nlohmann::ordered_json;
+using JsonValue = nlohmann::basic_json<JsonObjectMap>;
 
 }  // namespace engine
 

@@ -31,6 +31,12 @@ struct Mathf {
 
     static float Abs(float f);
     static int Abs(int value);  // the lowest int gives the highest
+    // a + b, held at the highest or lowest int instead of wrapping: for stored counters.
+    static constexpr int AddSaturating(int a, int b) {
+        int sum = 0;
+        if (!__builtin_add_overflow(a, b, &sum)) return sum;
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
     // The int overloads take exactly int, so that mixed calls such as Min(x, 0)
     // or Clamp(x, 0, 1) with a float x resolve to float instead of being ambiguous.
     static float Min(float a, float b) { return a < b ? a : b; }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -16,6 +17,10 @@ namespace engine {
 class FileWriter {
 public:
     static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // The same without logging: on failure `reason` says why (for callers that
+    // report a failure their own way, once).
+    static bool TryWriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                 std::string& reason) noexcept;
     // Writes the text's bytes as they are (UTF-8, no byte-order mark).
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
     // Deletes the temporary files that writes of `path` left behind when their

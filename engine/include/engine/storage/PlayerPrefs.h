@@ -10,7 +10,14 @@
 // away, as a killed process would.
 // Types: each key holds one type; a getter of another type gives its default, and
 // a setter replaces the key's value and type.
-// Damage: a file that is not preferences (bytes after the JSON document
+// Damage of an entry: an entry of a sound file that is not a one-member object
+// of a known kind, or whose value is out of its kind's range, is dropped with a
+// warning naming the file and the key; every other entry is kept. The first
+// entry dropped in a run keeps the file as it was beside it (a second name, the
+// first free of PlayerPrefs.json.damaged, -2, ...), and the next Save writes the
+// file without it. A reader that finds a stored value it cannot use (DropDamaged)
+// follows the same rule, so one bad value never costs the store or the start.
+// Damage of the file: a file that is not preferences (bytes after the JSON document
 // included) or is larger than MaxFileBytes is reported as a warning, moved aside
 // to PlayerPrefs.json.damaged (or the first free of .damaged-2, -3, ...) for
 // inspection, and the store starts empty; a later Save writes a sound file.
@@ -44,8 +51,12 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
+    // Removes a stored value that its reader found damaged (`why`), with the
+    // warning and the copy of the file described above.
+    static void DropDamaged(const std::string& key, const std::string& why);
+
     // Writes the store when it changed since it was read or last saved. On failure
-    // the error is logged, false is returned and the changes stay in memory, so a
+    // the error is logged (once, until a Save succeeds), false is returned and the changes stay in memory, so a
     // later Save can still write them.
     static bool Save();
 

@@ -38,6 +38,9 @@ public:
     // The value of a message; null for input shorter than 7 bytes. Header bytes 2
     // to 5 and bytes after the root value are not looked at.
     static DynamicValue Decode(std::span<const std::uint8_t> bytes);
+    // The same, with the number of bytes the message took (all of them for input
+    // shorter than 7 bytes), for a reader that refuses bytes after it.
+    static DynamicValue DecodePrefix(std::span<const std::uint8_t> bytes, std::size_t& length);
 };
 
 }  // namespace OstrelCore::Utils::Prefs::Serialization

@@ -27,6 +27,9 @@ public:
         objects_.reserve((static_cast<std::size_t>(bytes[1]) + 1) * 256);
     }
 
+    // How much of the input the message took so far.
+    std::size_t Position() const noexcept { return in_.Position(); }
+
     DynamicValue Read() {
         const std::uint8_t tag = in_.U8();
         switch (tag) {
@@ -470,8 +473,17 @@ private:
 }  // namespace
 
 DynamicValue BinMsg::Decode(std::span<const std::uint8_t> bytes) {
+    std::size_t length = 0;
+    return DecodePrefix(bytes, length);
+}
+
+DynamicValue BinMsg::DecodePrefix(std::span<const std::uint8_t> bytes, std::size_t& length) {
+    length = bytes.size();
     if (bytes.size() < 7) return {};
-    return Reader(bytes).Read();
+    Reader reader(bytes);
+    DynamicValue value = reader.Read();
+    length = reader.Position();
+    return value;
 }
 
 }  // namespace OstrelCore::Utils::Prefs::Serialization
