@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/ExecuteEvents.h"
+#include "engine/scene/BehaviourHooks.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ struct EventSystem::Pointer {
 
 struct EventSystemAccess {
     static void Process() { EventSystem::current()->Process(); }
+    static void EndDragsOf(Behaviour& receiver) { EventSystem::current()->EndDragsOf(receiver); }
 };
 
 namespace input_detail {
@@ -80,6 +82,7 @@ EventSystem* EventSystem::current() {
     if (!registered) {
         registered = true;
         RuntimeReset::Register([] { instance.ResetState(); });
+        BehaviourHooks::SetGoingOut(&EventSystemAccess::EndDragsOf);
         input_detail::State();  // installs the frame hook
     }
     return &instance;
@@ -347,8 +350,10 @@ void EventSystem::ProcessDrag(PointerEventData& e) {
         if (!start) return;
         // A press that became a drag is no click, also when one object handles both.
         e.eligibleForClick = false;
-        ExecuteEvents::Execute(e.pointerDrag.get(), e, ExecuteEvents::beginDragHandler);
+        // Counted as begun before the receiver hears it, so a receiver that goes
+        // out in its own begin still gets its end.
         e.dragging = true;
+        ExecuteEvents::Execute(e.pointerDrag.get(), e, ExecuteEvents::beginDragHandler);
     }
     if (!e.pointerDrag) return;
     if (e.pointerPress != e.pointerDrag) {
@@ -397,13 +402,53 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& e, GameObject* new
     }
 }
 
+void EventSystem::EndDragsOf(Behaviour& receiver) {
+    if (pointers_.empty()) return;
+    if (!GameObject::As<IDragHandler>(receiver) && !GameObject::As<IEndDragHandler>(receiver)) return;
+    GameObject* object = receiver.gameObject();
+    std::vector<std::shared_ptr<PointerEventData>> records;
+    for (auto& p : pointers_)
+        if (p->data->pointerDrag.get() == object) records.push_back(p->data);
+    for (auto& data : records) {
+        // Over for the pointer before anyone hears of it: a handler that turns
+        // something else off meanwhile cannot end it a second time.
+        bool began = data->dragging;
+        data->pointerDrag = nullptr;
+        data->dragging = false;
+        if (began) SendEndDrag(*object, receiver, *data);
+    }
+}
+
+void EventSystem::SendEndDrag(GameObject& object, Behaviour& receiver, PointerEventData& data) {
+    // The end handlers that were receiving the drag: the one going out, and the
+    // others still enabled (on an object being deactivated they are told next).
+    std::vector<IEndDragHandler*> handlers;
+    std::vector<std::shared_ptr<ObjectLife>> lives;
+    for (auto& c : object.components()) {
+        auto* handler = GameObject::As<IEndDragHandler>(*c);
+        if (!handler) continue;
+        auto* behaviour = GameObject::As<Behaviour>(*c);
+        if (behaviour && behaviour != &receiver && !behaviour->enabled()) continue;
+        handlers.push_back(handler);
+        lives.push_back(c->Life());
+    }
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        if (!lives[i]->object) continue;
+        try {
+            handlers[i]->OnEndDrag(data);
+        } catch (const std::exception& error) {
+            Debug::LogException(error);
+        }
+    }
+}
+
 bool EventSystem::HandOverDrag(PointerEventData& eventData, GameObject* receiver) {
     GameObject* target = ExecuteEvents::GetEventHandler<IDragHandler>(receiver);
     if (!target) return false;
     eventData.pointerDrag = target;
     eventData.eligibleForClick = false;
-    ExecuteEvents::Execute(target, eventData, ExecuteEvents::beginDragHandler);
     eventData.dragging = true;
+    ExecuteEvents::Execute(target, eventData, ExecuteEvents::beginDragHandler);
     return true;
 }
 

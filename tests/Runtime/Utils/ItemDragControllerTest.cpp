@@ -146,13 +146,12 @@ TEST_F(ItemDragControllerTest, AFocusChangeEndsTheDragOffScreenAndTheIdleItemsAr
     EXPECT_TRUE(Near(items[0]->transform()->position(), {-3, 1, 0})) << "the item no longer follows the finger";
     EXPECT_FALSE(items[0]->InDrag);
 
-    // The real release still reaches the item; it is no longer in drag, so stages turn it away.
+    // The focus change let go of the finger: its real release ends nothing a second time.
     stage.seen.clear();
     fingers.Focus(true);
     fingers.Release(0);
     driver.Step();
-    EXPECT_THAT(stage.seen, ElementsAre("item0 end off-screen not in drag", "item1 end off-screen not in drag",
-                                        "item0 end not in drag"));
+    EXPECT_THAT(stage.seen, ElementsAre("item0 end off-screen not in drag", "item1 end off-screen not in drag"));
 }
 
 TEST_F(ItemDragControllerTest, EachFrameTheItemCoversDragSpeedTimesDeltaTimeOfTheWayClampedToOne) {

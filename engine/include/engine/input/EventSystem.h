@@ -21,6 +21,12 @@
 //     OnEndDrag when a drag began; then pointer exit.
 // Fingers are processed in Input's touch order; each has its own record.
 //
+// A drag ends with its receiver: when a drag handler of the object receiving a
+// pointer's drag goes out (deactivated, disabled or destroyed), that drag ends
+// at once: the object's end-drag handlers that were receiving it get OnEndDrag
+// (the one going out included), and the pointer drags nothing more until it is
+// lifted and pressed again. A drag that had not begun is dropped silently.
+//
 // Handing a pointer over: a handler may set eventData.pointerDrag to another
 // object; from then on that object receives OnDrag and OnEndDrag. HandOverDrag does
 // it completely. Observing every touch without taking it: read Input::touches()
@@ -35,6 +41,7 @@
 namespace engine {
 
 class BaseRaycaster;
+class Behaviour;
 
 class EventSystem {
 public:
@@ -86,6 +93,9 @@ private:
     Pointer& GetPointer(int pointerId, bool& created);
     void RemovePointer(int pointerId);
     void ResetState();
+    // The drags received by the object of a behaviour that goes out end now.
+    void EndDragsOf(Behaviour& receiver);
+    void SendEndDrag(GameObject& object, Behaviour& receiver, PointerEventData& data);
 
     std::vector<std::unique_ptr<Pointer>> pointers_;
     struct Registration {
