@@ -230,9 +230,10 @@ std::unique_ptr<StageScene> FinishingSkipAndAFullGraterTogether(TouchDriver& fin
     scene->RunUntilSpoonPhase();
     scene->SpoonTrips(Content::SauceStage::SaucePortionCount);
     scene->RunUntilCheesePhase();
-    scene->GrateUntil([&] { return scene->Grater().CheeseValue() >= 1.0f; }, scene->PizzaCentre());
+    // Finger 1 comes first, so its click is heard before the grater's release.
     fingers.Press(1, {StageScene::SkipButtonX, StageScene::SkipButtonY});
     fingers.Step();
+    scene->GrateUntil([&] { return scene->Grater().CheeseValue() >= 1.0f; }, scene->PizzaCentre());
     fingers.Release(0);
     fingers.Release(1);
     fingers.Step();
