@@ -233,6 +233,7 @@ TEST_F(ItemDragControllerTest, AnItemGoingOutWhileDraggedEndsItsDragOnceAndFrees
     for (Way way : {Way::Deactivated, Way::Disabled, Way::Destroyed}) {
         stage.seen.clear();
         auto items = MakeItems({{-3, 0, 0}, {3, 0, 0}});
+        std::vector<engine::Ref<DraggableItemView>> handles(items.begin(), items.end());
         fingers.Press(0, ScreenOf({-3, 0, 0}));
         driver.Step();
         fingers.Move(0, ScreenOf({-3, 1, 0}));
@@ -254,8 +255,8 @@ TEST_F(ItemDragControllerTest, AnItemGoingOutWhileDraggedEndsItsDragOnceAndFrees
         EXPECT_TRUE(items[1]->InDrag) << static_cast<int>(way);
         fingers.Release(1);
         driver.Step();
-        for (DraggableItemView* item : items)
-            if (engine::Ref<DraggableItemView>(item)) engine::Object::DestroyImmediate(item->gameObject());
+        for (const auto& item : handles)
+            if (item) engine::Object::DestroyImmediate(item->gameObject());
     }
 }
 
