@@ -90,6 +90,8 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::ResetState() {
     pointers_.clear();
+    beginning_ = nullptr;
+    begun_.clear();
     raycasters_.clear();
     nextRegistration_ = 0;
     cache_.clear();
@@ -353,7 +355,7 @@ void EventSystem::ProcessDrag(PointerEventData& e) {
         // Counted as begun before the receiver hears it, so a receiver that goes
         // out in its own begin still gets its end.
         e.dragging = true;
-        ExecuteEvents::Execute(e.pointerDrag.get(), e, ExecuteEvents::beginDragHandler);
+        SendBeginDrag(*e.pointerDrag, e);
     }
     if (!e.pointerDrag) return;
     if (e.pointerPress != e.pointerDrag) {
@@ -419,9 +421,40 @@ void EventSystem::EndDragsOf(Behaviour& receiver) {
     }
 }
 
+void EventSystem::SendBeginDrag(GameObject& receiver, PointerEventData& data) {
+    std::vector<IBeginDragHandler*> handlers;
+    std::vector<std::shared_ptr<ObjectLife>> lives;
+    for (auto& c : receiver.components()) {
+        auto* handler = GameObject::As<IBeginDragHandler>(*c);
+        if (!handler || !ExecuteEvents::ShouldSendToComponent(*c)) continue;
+        handlers.push_back(handler);
+        lives.push_back(c->Life());
+    }
+    // Which handlers have heard the begin, for a receiver that goes out in one of
+    // them; a begin sent from within a begin (a hand-over) keeps its own list.
+    const PointerEventData* outerRecord = beginning_;
+    std::vector<std::shared_ptr<ObjectLife>> outerTold = std::move(begun_);
+    beginning_ = &data;
+    begun_.clear();
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        auto* component = static_cast<Component*>(lives[i]->object);
+        if (!component || !ExecuteEvents::ShouldSendToComponent(*component)) continue;
+        begun_.push_back(lives[i]);
+        try {
+            handlers[i]->OnBeginDrag(data);
+        } catch (const std::exception& error) {
+            Debug::LogException(error);
+        }
+    }
+    beginning_ = outerRecord;
+    begun_ = std::move(outerTold);
+}
+
 void EventSystem::SendEndDrag(GameObject& object, Behaviour& receiver, PointerEventData& data) {
     // The end handlers that were receiving the drag: the one going out, and the
-    // others still enabled (on an object being deactivated they are told next).
+    // others still enabled (on an object being deactivated they are told next);
+    // while the begin is still being sent, only those that have heard it.
+    const bool beginning = beginning_ == &data;
     std::vector<IEndDragHandler*> handlers;
     std::vector<std::shared_ptr<ObjectLife>> lives;
     for (auto& c : object.components()) {
@@ -429,6 +462,7 @@ void EventSystem::SendEndDrag(GameObject& object, Behaviour& receiver, PointerEv
         if (!handler) continue;
         auto* behaviour = GameObject::As<Behaviour>(*c);
         if (behaviour && behaviour != &receiver && !behaviour->enabled()) continue;
+        if (beginning && std::find(begun_.begin(), begun_.end(), c->Life()) == begun_.end()) continue;
         handlers.push_back(handler);
         lives.push_back(c->Life());
     }
@@ -448,7 +482,7 @@ bool EventSystem::HandOverDrag(PointerEventData& eventData, GameObject* receiver
     eventData.pointerDrag = target;
     eventData.eligibleForClick = false;
     eventData.dragging = true;
-    ExecuteEvents::Execute(target, eventData, ExecuteEvents::beginDragHandler);
+    SendBeginDrag(*target, eventData);
     return true;
 }
 

@@ -268,9 +268,9 @@ TEST_F(PointerEvents, ADragEndsOnceWithItsReceiverHoweverItGoesOut) {
         log.clear();
         GameObject* parent = GameObject::Create("parent");
         auto* item = Make<ItemHandler>("a", kLeft, parent->transform());
-        // A second receiver on the object hears the same drag (not when the object
-        // goes out in the first one's begin: then only the first heard a begin).
-        if (way != Way::InItsOwnBegin) item->gameObject()->AddComponent<DragHandler>(&log);
+        // A second receiver on the object hears the same drag; when the object goes
+        // out in the first one's begin, the second hears neither begin nor end.
+        item->gameObject()->AddComponent<DragHandler>(&log);
         auto goOut = [&, way] {
             switch (way) {
                 case Way::Deactivated:

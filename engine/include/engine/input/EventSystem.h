@@ -36,6 +36,7 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/input/RaycastResult.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ private:
     // The drags received by the object of a behaviour that goes out end now.
     void EndDragsOf(Behaviour& receiver);
     void SendEndDrag(GameObject& object, Behaviour& receiver, PointerEventData& data);
+    void SendBeginDrag(GameObject& receiver, PointerEventData& data);
 
     std::vector<std::unique_ptr<Pointer>> pointers_;
     struct Registration {
@@ -106,6 +108,8 @@ private:
     int nextRegistration_ = 0;
     std::vector<RaycastResult> cache_;
     bool mouseWasDown_ = false;
+    const PointerEventData* beginning_ = nullptr;     // the record whose begin is being sent
+    std::vector<std::shared_ptr<ObjectLife>> begun_;  // its handlers that have heard it
 };
 
 }  // namespace engine
