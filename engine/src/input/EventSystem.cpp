@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/ExecuteEvents.h"
+#include "engine/scene/BehaviourHooks.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ struct EventSystem::Pointer {
 
 struct EventSystemAccess {
     static void Process() { EventSystem::current()->Process(); }
+    static void EndDragsOf(Behaviour& receiver) { EventSystem::current()->EndDragsOf(receiver); }
 };
 
 namespace input_detail {
@@ -80,6 +82,7 @@ EventSystem* EventSystem::current() {
     if (!registered) {
         registered = true;
         RuntimeReset::Register([] { instance.ResetState(); });
+        BehaviourHooks::SetGoingOut(&EventSystemAccess::EndDragsOf);
         input_detail::State();  // installs the frame hook
     }
     return &instance;
@@ -87,6 +90,8 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::ResetState() {
     pointers_.clear();
+    beginning_ = nullptr;
+    begun_.clear();
     raycasters_.clear();
     nextRegistration_ = 0;
     cache_.clear();
@@ -347,8 +352,10 @@ void EventSystem::ProcessDrag(PointerEventData& e) {
         if (!start) return;
         // A press that became a drag is no click, also when one object handles both.
         e.eligibleForClick = false;
-        ExecuteEvents::Execute(e.pointerDrag.get(), e, ExecuteEvents::beginDragHandler);
+        // Counted as begun before the receiver hears it, so a receiver that goes
+        // out in its own begin still gets its end.
         e.dragging = true;
+        SendBeginDrag(*e.pointerDrag, e);
     }
     if (!e.pointerDrag) return;
     if (e.pointerPress != e.pointerDrag) {
@@ -397,13 +404,85 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& e, GameObject* new
     }
 }
 
+void EventSystem::EndDragsOf(Behaviour& receiver) {
+    if (pointers_.empty()) return;
+    if (!GameObject::As<IDragHandler>(receiver) && !GameObject::As<IEndDragHandler>(receiver)) return;
+    GameObject* object = receiver.gameObject();
+    std::vector<std::shared_ptr<PointerEventData>> records;
+    for (auto& p : pointers_)
+        if (p->data->pointerDrag.get() == object) records.push_back(p->data);
+    for (auto& data : records) {
+        // Over for the pointer before anyone hears of it: a handler that turns
+        // something else off meanwhile cannot end it a second time.
+        bool began = data->dragging;
+        data->pointerDrag = nullptr;
+        data->dragging = false;
+        if (began) SendEndDrag(*object, receiver, *data);
+    }
+}
+
+void EventSystem::SendBeginDrag(GameObject& receiver, PointerEventData& data) {
+    std::vector<IBeginDragHandler*> handlers;
+    std::vector<std::shared_ptr<ObjectLife>> lives;
+    for (auto& c : receiver.components()) {
+        auto* handler = GameObject::As<IBeginDragHandler>(*c);
+        if (!handler || !ExecuteEvents::ShouldSendToComponent(*c)) continue;
+        handlers.push_back(handler);
+        lives.push_back(c->Life());
+    }
+    // Which handlers have heard the begin, for a receiver that goes out in one of
+    // them; a begin sent from within a begin (a hand-over) keeps its own list.
+    const PointerEventData* outerRecord = beginning_;
+    std::vector<std::shared_ptr<ObjectLife>> outerTold = std::move(begun_);
+    beginning_ = &data;
+    begun_.clear();
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        auto* component = static_cast<Component*>(lives[i]->object);
+        if (!component || !ExecuteEvents::ShouldSendToComponent(*component)) continue;
+        begun_.push_back(lives[i]);
+        try {
+            handlers[i]->OnBeginDrag(data);
+        } catch (const std::exception& error) {
+            Debug::LogException(error);
+        }
+    }
+    beginning_ = outerRecord;
+    begun_ = std::move(outerTold);
+}
+
+void EventSystem::SendEndDrag(GameObject& object, Behaviour& receiver, PointerEventData& data) {
+    // The end handlers that were receiving the drag: the one going out, and the
+    // others still enabled (on an object being deactivated they are told next);
+    // while the begin is still being sent, only those that have heard it.
+    const bool beginning = beginning_ == &data;
+    std::vector<IEndDragHandler*> handlers;
+    std::vector<std::shared_ptr<ObjectLife>> lives;
+    for (auto& c : object.components()) {
+        auto* handler = GameObject::As<IEndDragHandler>(*c);
+        if (!handler) continue;
+        auto* behaviour = GameObject::As<Behaviour>(*c);
+        if (behaviour && behaviour != &receiver && !behaviour->enabled()) continue;
+        if (beginning && std::find(begun_.begin(), begun_.end(), c->Life()) == begun_.end()) continue;
+        handlers.push_back(handler);
+        lives.push_back(c->Life());
+    }
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        if (!lives[i]->object) continue;
+        try {
+            handlers[i]->OnEndDrag(data);
+        } catch (const std::exception& error) {
+            Debug::LogException(error);
+        }
+    }
+}
+
 bool EventSystem::HandOverDrag(PointerEventData& eventData, GameObject* receiver) {
     GameObject* target = ExecuteEvents::GetEventHandler<IDragHandler>(receiver);
     if (!target) return false;
     eventData.pointerDrag = target;
     eventData.eligibleForClick = false;
-    ExecuteEvents::Execute(target, eventData, ExecuteEvents::beginDragHandler);
     eventData.dragging = true;
+    SendBeginDrag(*target, eventData);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
+#include "engine/scene/BehaviourHooks.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,7 @@ SceneRuntime& SceneRuntime::Get() {
 
 void SceneRuntime::Reset() {
     // Destroy everything as an unload would, so callbacks release what they hold.
+    resetting_ = true;
     for (int guard = 0; guard < 8 && !objects_.empty(); ++guard) {
         std::vector<GameObject*> roots;
         for (auto& scene : scenes)
@@ -69,6 +71,7 @@ void SceneRuntime::Reset() {
     deferDepth_ = 0;
     ++structureVersion;
     iteratingBehaviours_ = false;
+    resetting_ = false;
 }
 
 // ---- objects ---------------------------------------------------------------
@@ -148,6 +151,9 @@ void SceneRuntime::Enable(Behaviour& b) {
 void SceneRuntime::Disable(Behaviour& b) {
     if (!b.live_) return;
     b.live_ = false;
+    // A reset tears everything down at once: the pointers go with it, and a
+    // handler told of its drag's end would find its neighbours destroyed.
+    if (!resetting_) BehaviourHooks::GoingOut(b);
     b.OnDisable();
 }
 
@@ -451,10 +457,16 @@ void SceneRuntime::ProcessUnloads() {
         SceneData* scene = FindScene(unload.handle);
         if (scene) {
             auto roots = scene->roots;
-            for (GameObject* root : roots) {
-                auto life = root->Life();
-                if (life->object) DestroyNow(*root);
+            // Everything goes out before anything is destroyed, so what a behaviour
+            // going out sets off (the end of a drag it received) finds its scene whole.
+            std::vector<std::shared_ptr<ObjectLife>> lives;
+            for (GameObject* root : roots) lives.push_back(root->Life());
+            for (auto& life : lives) {
+                auto* root = static_cast<GameObject*>(life->object);
+                if (root && root->activeInHierarchy()) DeactivateTree(*root);
             }
+            for (auto& life : lives)
+                if (life->object) DestroyNow(*static_cast<GameObject*>(life->object));
             int handle = scene->handle;
             // Listeners still read the scene's name; it is no longer loaded.
             scene->loaded = false;

@@ -120,6 +120,7 @@ private:
     std::vector<PendingUnload> unloads_;
     std::vector<GameObject*> deferredCreated_;
     int deferDepth_ = 0;
+    bool resetting_ = false;  // within Reset: behaviours going out are not reported
     int nextSceneHandle_ = 1;
     bool iteratingBehaviours_ = false;
 };

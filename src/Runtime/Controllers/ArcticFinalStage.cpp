@@ -90,6 +90,9 @@ std::string ArcticFinalStage::MissingWaffleData() const {
 }
 
 void ArcticFinalStage::SetButtonInteractableState(bool isEnabled) {
+    // The spoon phase is over once the decoration began: a spoon let go while it
+    // leaves reports late, and the decoration sets the buttons itself.
+    if (_decorationStarted) return;
     _homeButtonView->Button->interactable = isEnabled;
     _skipButtonView->Value->interactable = isEnabled;
 }
@@ -102,6 +105,7 @@ void ArcticFinalStage::AddSpoonDragAction() {
 }
 
 void ArcticFinalStage::OnSpoonDragComplete(bool isComplete) {
+    if (_decorationStarted) return;
     if (isComplete) {
         StartDecoration();
         return;

@@ -105,7 +105,7 @@ void ArcticSauceStage::HandleStirrerDragStateChanged(bool inDrag) {
 }
 
 void ArcticSauceStage::HandleStirrerEndDrag(float mixValue) {
-    if (mixValue < 1.0f || _secondPhaseStarted) return;
+    if (mixValue < 1.0f || _secondPhaseStarted || _stageCompleted) return;
     ChangeToSecondSauceStageArcticAsync(_cts.Token()).Forget();
     _soundService->Stop(*_audioContainer);
     _soundService->Play(_soundConfig->TurningOffMixer);
@@ -229,7 +229,7 @@ engine::Task<> ArcticSauceStage::ChangeToSauceThirdStateAsync(engine::Cancellati
     if (stopped()) co_return;
     if (background) background->DisableBakeAnimation();
     _soundService->Stop(_soundConfig->PizzaFreezing);
-    _gameModel->InvokeStageCompleted(bundle.PizzaType);
+    ReportCompletion();
 }
 
 engine::Task<> ArcticSauceStage::SkipStageMixingIngredientsAsync(engine::CancellationToken token) {
@@ -265,10 +265,11 @@ engine::Task<> ArcticSauceStage::SkipToSecondSauceStageAsync(engine::Cancellatio
     step = view->MoveBowlToSecondStatePosition(token, d);
     co_await step;
     if (!self || !view || view != _stageArcticView || token.IsCancellationRequested()) co_return;
-    _gameModel->InvokeStageCompleted(_visualBundle->PizzaType);
+    ReportCompletion();
 }
 
 engine::Task<> ArcticSauceStage::OnCompleteAsync(engine::CancellationToken) {
+    _stageCompleted = true;
     _skipButtonView->Value->interactable = false;
     _skipButtonView->Value->onClick.RemoveAllListeners();
     if (!_stageArcticView || !MissingArcticData().empty()) co_return;  // nothing playable was built

@@ -251,6 +251,7 @@ void BasePreparationStage::SkipStage() {
 }
 
 engine::Task<> BasePreparationStage::OnCompleteAsync(engine::CancellationToken token) {
+    _stageCompleted = true;
     _pizzaHintServiceProxy->RemoveAllHintAction();
     _pizzaHintServiceProxy->DisableHint();
     SetButtonInteractable(false);
@@ -280,6 +281,8 @@ void BasePreparationStage::PlaySoundOfAction() {
 }
 
 void BasePreparationStage::SetButtonInteractable(bool state) {
+    // A tool let go during the exit (the waffle spoon) reports it late: the buttons stay off.
+    if (state && _stageCompleted) return;
     _homeButtonView->Button->interactable = state;
     _skipButtonView->Value->interactable = state;
 }

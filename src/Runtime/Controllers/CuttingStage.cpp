@@ -58,6 +58,7 @@ engine::Task<> CuttingStage::OnInitializationAsync(engine::CancellationToken) {
     _stageCompleted = false;
     _dragReported = false;
     _knifeHeld = false;
+    _leafHeld = false;
     Utils::RenewSource(_cts);
     const engine::CancellationToken token = _cts.Token();
 
@@ -244,11 +245,14 @@ engine::Task<> CuttingStage::HandleIngredientSlicedAsync(engine::Ref<Ingredient>
     co_await WhenAllCached(std::move(leaving));
     if (!knife || _stageCompleted) co_return;
 
-    SetActiveDraggables(true);
-    knife->SetActiveAllColliders(true);
+    --_cutStageIngredientsCount;
+    // In the basil phase only leaves may be dragged: the knife that hides stays out of reach.
+    if (_cutStageIngredientsCount > 0 || !_basilHarvestingStage) {
+        SetActiveDraggables(true);
+        knife->SetActiveAllColliders(true);
+    }
     SetIngredientsColliders(true);
     if (!_knifeHeld) SetButtonsInteractable(true);
-    --_cutStageIngredientsCount;
     if (_cutStageIngredientsCount > 0)
         AddIngredientsHintAction();
     else if (_basilHarvestingStage)
@@ -286,7 +290,12 @@ void CuttingStage::HandleKnifeEndDrag(PointerData, DraggableItemView* item) {
     if (!item->InDrag) return;
     _knifeHeld = false;
     ReportDragComplete();
-    if (!item->CanBeDragged) return;
+    if (!item->CanBeDragged) {
+        // Held past the last cut, the knife is let go only as it hides: the
+        // buttons the cutting kept off for it come back for the leaves.
+        if (_cutStageIngredientsCount <= 0 && !_leafHeld) SetButtonsInteractable(true);
+        return;
+    }
     for (const auto& ingredient : _cutIngredientViews)
         if (ingredient) ingredient->SetCutCollidersMaxSize();
     if (_knifeCanMoveToInitPosition) {
@@ -353,6 +362,7 @@ engine::Task<> CuttingStage::StartBasilPhaseAsync(engine::CancellationToken toke
 
 void CuttingStage::HandleLeafBeginDrag(PointerData, DraggableItemView* item) {
     if (!item->InDrag || !item->CanBeDragged) return;
+    _leafHeld = true;
     SetButtonsInteractable(false);
     SetLeavesColliders(false);
     item->SetSorting(_visualConfig->DragSortingLayer);
@@ -365,6 +375,7 @@ void CuttingStage::HandleLeafBeginDrag(PointerData, DraggableItemView* item) {
 
 void CuttingStage::HandleLeafEndDrag(PointerData, DraggableItemView* item) {
     if (!item->InDrag || !item->CanBeDragged) return;
+    _leafHeld = false;
     engine::Ref<Leaf> leaf(dynamic_cast<Leaf*>(item));
     if (!leaf) return;
     item->ResetScale();

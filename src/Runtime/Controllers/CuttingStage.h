@@ -151,6 +151,7 @@ private:
     // a knife's InDrag is still set in the frame of its release, so a cut ending
     // then would never have brought the buttons back.
     bool _knifeHeld = false;
+    bool _leafHeld = false;  // a leaf is being dragged
     bool _runReleased = false;
 };
 

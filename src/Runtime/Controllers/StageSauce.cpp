@@ -84,6 +84,7 @@ bool StageSauce::BeginRun(std::function<void()> skipAction) {
     _runReleased = false;
     _isFinalSkipped = false;
     _secondPhaseStarted = false;
+    _stageCompleted = false;
     _objectsInDragCount = 0;
     Utils::RenewSource(_cts);
     _stageView = nullptr;
@@ -286,7 +287,8 @@ void StageSauce::HandleStirrerDragStateChanged(bool inDrag) {
 }
 
 void StageSauce::HandleStirrerEndDrag(float mixValue) {
-    if (mixValue >= 1.0f && !_secondPhaseStarted) ChangeToSecondSauceStageAsync(_cts.Token()).Forget();
+    if (mixValue >= 1.0f && !_secondPhaseStarted && !_stageCompleted)
+        ChangeToSecondSauceStageAsync(_cts.Token()).Forget();
 }
 
 engine::Task<> StageSauce::MoveToSpoonPhaseAsync(engine::CancellationToken token) {
@@ -381,9 +383,16 @@ void StageSauce::SetFinishingSkip() {
 }
 
 void StageSauce::FinishBySkip() {
+    if (_stageCompleted) return;
     _isFinalSkipped = true;
-    _gameModel->InvokeStageCompleted(_visualBundle->PizzaType);
+    ReportCompletion();
     _soundService->Play(_soundConfig->ButtonClick);
+}
+
+void StageSauce::ReportCompletion() {
+    if (_stageCompleted) return;
+    _stageCompleted = true;
+    _gameModel->InvokeStageCompleted(_visualBundle->PizzaType);
 }
 
 void StageSauce::AddSpoonDragAction() {
@@ -394,6 +403,7 @@ void StageSauce::AddSpoonDragAction() {
 }
 
 void StageSauce::OnSpoonDragComplete(bool isComplete) {
+    if (_stageCompleted) return;
     if (isComplete) {
         ChangeToSauceThirdStateAsync(_cts.Token()).Forget();
         return;
@@ -451,10 +461,13 @@ void StageSauce::CheckCheeseStateComplete(float mixValue) {
     grater.CheeseValueChanged.Remove(this, &StageSauce::ChangeCheeseState);
     grater.CheeseDragComplete.Remove(this, &StageSauce::CheckCheeseStateComplete);
     _soundService->Stop(*_pizzaSprinkles);
-    _gameModel->InvokeStageCompleted(_visualBundle->PizzaType);
+    ReportCompletion();
 }
 
 engine::Task<> StageSauce::OnCompleteAsync(engine::CancellationToken token) {
+    // From here on the tools going out under a finger end their drags: nothing
+    // they report may change the stage any more.
+    _stageCompleted = true;
     _skipButtonView->Value->interactable = false;
     if (!_stageView || !MissingViewData().empty()) co_return;  // the initialisation built nothing playable
     _pizzaSprinkles = &PizzaSprinklesHolder();
@@ -548,6 +561,7 @@ void StageSauce::InitializeHintIngredientActions() {
 }
 
 void StageSauce::SetButtonInteractableState(bool interactable) {
+    if (interactable && _stageCompleted) return;
     _homeButtonView->Button->interactable = interactable;
     _skipButtonView->Value->interactable = interactable;
 }

@@ -93,6 +93,7 @@ public:
     virtual void CheckCheeseStateComplete(float mixValue);
     virtual void CheckIfAllTheIngredientsInABowl();
 
+    // Turning the buttons on does nothing once the stage has completed.
     void SetButtonInteractableState(bool interactable);
     void HandleMixAction(float mixValue);
     void HandleIngredientBeginDrag(PointerData eventData, Utils::DraggableItemView* view);
@@ -140,6 +141,8 @@ protected:
     void WireSpoon();
     void SetFinishingSkip();
     void FinishBySkip();
+    // Reports the stage's completion once per run.
+    void ReportCompletion();
     // The first outline whose Id is `id`; null when there is none.
     Shadow* FindShadow(const std::string& id) const;
     Sound::AudioHolder& PizzaSprinklesHolder() const;
@@ -171,6 +174,9 @@ protected:
     engine::Ref<Views::SauceStage::SauceStageView> _stageView;
 
     bool _secondPhaseStarted = false;
+    // The completion was reported (or the exit began): later reports and tool
+    // events change nothing.
+    bool _stageCompleted = false;
 
 private:
     int _objectsInDragCount = 0;

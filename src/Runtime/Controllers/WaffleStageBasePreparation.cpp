@@ -68,6 +68,7 @@ engine::Task<> WaffleStageBasePreparation::PlayCookingSoundAsync(float pause, en
 }
 
 engine::Task<> WaffleStageBasePreparation::OnCompleteAsync(engine::CancellationToken token) {
+    _stageCompleted = true;
     DisableHint();
     SetButtonInteractable(false);
     _skipButtonView->Value->onClick.RemoveAllListeners();

@@ -20,42 +20,32 @@ void DraggableItemView::Awake() {
 }
 
 // Whatever the focus change (lost or regained), a draggable item reports the end
-// of a drag at a point off every screen and lets go of its finger. Receivers tell
+// of a drag at a point off every screen and lets go of its fingers. Receivers tell
 // a real drag from this by InDrag: for the item being dragged it ends the drag as
 // a release would, and a drop ray through that point hits nothing, so the item is
-// sent home. _startDragging is left alone on purpose: the engine still sends the
-// end of the real drag later, which receivers then ignore the same way.
+// sent home. The engine still sends the ends of the real drags later; the fingers
+// have left, so they end nothing.
 void DraggableItemView::OnApplicationFocus(bool) {
     if (!CanBeDragged) return;
     auto pointer = std::make_shared<engine::PointerEventData>(engine::EventSystem::current());
     pointer->position = engine::Vector2(FocusLostDropCoordinate, FocusLostDropCoordinate);
     OnEndDragEvent.Invoke(pointer, this);
-    _touch.reset();
+    _fingers.LeaveAll();
 }
 
 void DraggableItemView::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (_touch.get() != &eventData || !CanBeDragged) return;
-    _startDragging = true;
-    OnBeginDragEvent.Invoke(_touch, this);
+    if (!CanBeDragged || !_fingers.Begin(eventData)) return;
+    OnBeginDragEvent.Invoke(_fingers.First(), this);
 }
 
 void DraggableItemView::OnDrag(engine::PointerEventData& eventData) {
-    if (_touch.get() != &eventData || !_startDragging) return;
-    OnDragEvent.Invoke(_touch, this);
+    if (!_fingers.Dragging() || !_fingers.IsFirst(eventData)) return;
+    OnDragEvent.Invoke(_fingers.First(), this);
 }
 
 void DraggableItemView::OnEndDrag(engine::PointerEventData& eventData) {
-    if (!_startDragging || _touch) return;
-    _startDragging = false;
+    if (!_fingers.End(eventData, *this)) return;
     OnEndDragEvent.Invoke(eventData.shared_from_this(), this);
-}
-
-void DraggableItemView::OnPointerDown(engine::PointerEventData& eventData) {
-    if (!_touch) _touch = eventData.shared_from_this();
-}
-
-void DraggableItemView::OnPointerUp(engine::PointerEventData& eventData) {
-    if (_touch.get() == &eventData) _touch.reset();
 }
 
 void DraggableItemView::SetPosition(float x, float y, float z) { transform()->SetPosition(engine::Vector3(x, y, z)); }

@@ -4,11 +4,12 @@
 // finger's engine pointer callbacks into its own begin, drag and end events; it
 // offers the moves, scale changes and draw-order changes that stages apply.
 //
-// Binding: pointer records are compared by identity (the engine keeps one record
-// per finger for the whole press). A second finger on a bound item is ignored for
-// that item's whole drag. The end is reported only once the bound finger was
-// lifted (its pointer-up unbinds it, and the engine sends the end drag after the
-// pointer-up); end drags of other fingers while it is still down are ignored.
+// Fingers (DragFingers): the drag begins with the first finger that drags the
+// item while it may be dragged and ends when the last finger dragging it has
+// left; the item follows the earliest of them still on it (Finger). A drag whose
+// item goes out under the finger (hidden, deactivated, destroyed) ends then, as
+// the engine ends it. The press handlers only keep the press on the item, so
+// that nothing under it takes the finger as a tap.
 //
 // The three events are named ...Event because the engine callbacks that feed them
 // carry the plain names (OnBeginDrag, OnDrag, OnEndDrag). Handlers run in
@@ -16,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "Runtime/Utils/DragFingers.h"
 #include "engine/async/Event.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/EventInterfaces.h"
@@ -44,9 +46,9 @@ public:
 
     // Drag of this item ended (the pointer the engine passed).
     engine::Event<PointerData, DraggableItemView*> OnEndDragEvent;
-    // The bound finger moved during a drag.
+    // The followed finger moved during a drag.
     engine::Event<PointerData, DraggableItemView*> OnDragEvent;
-    // A drag of this item began (the bound finger's record).
+    // A drag of this item began (the first finger's record).
     engine::Event<PointerData, DraggableItemView*> OnBeginDragEvent;
     // A stage cancelled the drag (StopDrag).
     engine::Event<DraggableItemView*> DragStopped;
@@ -63,8 +65,11 @@ public:
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
-    void OnPointerDown(engine::PointerEventData& eventData) override;
-    void OnPointerUp(engine::PointerEventData& eventData) override;
+    void OnPointerDown(engine::PointerEventData&) override {}
+    void OnPointerUp(engine::PointerEventData&) override {}
+
+    // The finger the item follows: the earliest one still dragging it, or none.
+    PointerData Finger() const { return _fingers.First(); }
 
     // The home position (world x, y) that MoveToInitPosition returns to; set by
     // whoever lays the items out (the origin otherwise).
@@ -110,8 +115,7 @@ protected:
 private:
     engine::Tweener _scaleTween;
     float _scaleTime = 0.3f;
-    bool _startDragging = false;
-    PointerData _touch;
+    DragFingers _fingers;
     engine::Ref<engine::Collider2D> _collider2D;
     engine::Ref<engine::SortingGroup> _sortingGroup;
     int _initSorting = 0;

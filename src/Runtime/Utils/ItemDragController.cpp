@@ -45,14 +45,17 @@ void ItemDragController::StopDrag(DraggableItemView* item) {
 }
 
 void ItemDragController::Tick() {
-    // An item destroyed while it was dragged can never report its end; letting it
-    // go keeps it from blocking every later drag.
+    // An item destroyed while dragged has reported its end as it went out (the
+    // engine ends the drags of a receiver that goes out); a handle left dangling
+    // by a handler that failed meanwhile must still not block every later drag.
     std::erase_if(_itemsInDrag, [](const auto& entry) { return !entry.second.DraggableView; });
     if (_itemsInDrag.empty()) return;
     float t = engine::Mathf::Clamp(_visualConfig->DragSpeed * engine::Time::deltaTime, 0.0f, 1.0f);
     for (auto& [id, data] : _itemsInDrag) {
         DraggableItemView* item = data.DraggableView.get();
         if (!item->CanBeDragged) continue;
+        // The item's earliest finger still on it: another when the first has lifted.
+        if (auto finger = item->Finger()) data.EventData = std::move(finger);
         const engine::Vector2& screen = data.EventData->position;
         engine::Vector3 target = _mainCamera->Value()->ScreenToWorldPoint(engine::Vector3(screen.x, screen.y, 0.0f));
         engine::Transform* transform = item->transform();

@@ -36,8 +36,9 @@ public:
 
     struct DraggableData {
         engine::Ref<DraggableItemView> DraggableView;
-        // The finger's pointer record as the begin handler got it; the engine keeps
-        // it up to date for the whole press, so it always holds the latest position.
+        // The record of the finger followed: the begin handler's, then the item's
+        // earliest finger still on it (Tick). The engine keeps it up to date for the
+        // whole press, so it always holds the latest position.
         std::shared_ptr<engine::PointerEventData> EventData;
     };
 

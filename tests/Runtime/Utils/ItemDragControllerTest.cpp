@@ -146,13 +146,12 @@ TEST_F(ItemDragControllerTest, AFocusChangeEndsTheDragOffScreenAndTheIdleItemsAr
     EXPECT_TRUE(Near(items[0]->transform()->position(), {-3, 1, 0})) << "the item no longer follows the finger";
     EXPECT_FALSE(items[0]->InDrag);
 
-    // The real release still reaches the item; it is no longer in drag, so stages turn it away.
+    // The focus change let go of the finger: its real release ends nothing a second time.
     stage.seen.clear();
     fingers.Focus(true);
     fingers.Release(0);
     driver.Step();
-    EXPECT_THAT(stage.seen, ElementsAre("item0 end off-screen not in drag", "item1 end off-screen not in drag",
-                                        "item0 end not in drag"));
+    EXPECT_THAT(stage.seen, ElementsAre("item0 end off-screen not in drag", "item1 end off-screen not in drag"));
 }
 
 TEST_F(ItemDragControllerTest, EachFrameTheItemCoversDragSpeedTimesDeltaTimeOfTheWayClampedToOne) {
@@ -225,6 +224,62 @@ TEST_F(ItemDragControllerTest, AnItemDestroyedWhileDraggedNoLongerBlocksOtherDra
     fingers.Move(1, ScreenOf({3, 1, 0}));
     driver.Step();
     EXPECT_TRUE(items[1]->InDrag);
+}
+
+// However the dragged item goes out under the finger, the controller and the
+// stage hear its end once, and the next item can be taken.
+TEST_F(ItemDragControllerTest, AnItemGoingOutWhileDraggedEndsItsDragOnceAndFreesTheController) {
+    enum class Way { Deactivated, Disabled, Destroyed };
+    for (Way way : {Way::Deactivated, Way::Disabled, Way::Destroyed}) {
+        stage.seen.clear();
+        auto items = MakeItems({{-3, 0, 0}, {3, 0, 0}});
+        std::vector<engine::Ref<DraggableItemView>> handles(items.begin(), items.end());
+        fingers.Press(0, ScreenOf({-3, 0, 0}));
+        driver.Step();
+        fingers.Move(0, ScreenOf({-3, 1, 0}));
+        driver.Step();
+        if (way == Way::Deactivated) items[0]->gameObject()->SetActive(false);
+        if (way == Way::Disabled) items[0]->SetEnabled(false);
+        if (way == Way::Destroyed) engine::Object::Destroy(items[0]->gameObject());
+        driver.Step();
+        EXPECT_TRUE(controller->ItemsInDrag().empty()) << static_cast<int>(way);
+        fingers.Move(0, ScreenOf({-3, 2, 0}));
+        fingers.Release(0);
+        driver.Step();
+        EXPECT_THAT(stage.seen, ElementsAre("item0 begin accepted", "item0 end in drag")) << static_cast<int>(way);
+
+        fingers.Press(1, ScreenOf({3, 0, 0}));
+        driver.Step();
+        fingers.Move(1, ScreenOf({3, 1, 0}));
+        driver.Step();
+        EXPECT_TRUE(items[1]->InDrag) << static_cast<int>(way);
+        fingers.Release(1);
+        driver.Step();
+        for (const auto& item : handles)
+            if (item) engine::Object::DestroyImmediate(item->gameObject());
+    }
+}
+
+// Two fingers drag one item: one start, the item follows the finger still on
+// it when the first lifts, and one end with the last.
+TEST_F(ItemDragControllerTest, TheItemFollowsTheFingerLeftOnItAndEndsWithTheLast) {
+    auto items = MakeItems({{0, 0, 0}});
+    fingers.Press(0, ScreenOf({0, 0, 0}));
+    fingers.Press(1, ScreenOf({0.2f, 0, 0}));
+    driver.Step();
+    fingers.Move(0, ScreenOf({0, 0.5f, 0}));
+    fingers.Move(1, ScreenOf({0.2f, 0.5f, 0}));
+    driver.Step();
+    fingers.Release(0);
+    driver.Step();
+    EXPECT_TRUE(items[0]->InDrag) << "still held by the second finger";
+    fingers.MoveInSteps(1, ScreenOf({3, 2, 0}), 5);
+    driver.Step(60);
+    EXPECT_TRUE(Near(items[0]->transform()->position(), {3, 2, 0}, 0.05f)) << "it follows the finger left on it";
+    fingers.Release(1);
+    driver.Step();
+    EXPECT_THAT(stage.seen, ElementsAre("item0 begin accepted", "item0 end in drag"));
+    EXPECT_FALSE(items[0]->InDrag);
 }
 
 TEST_F(ItemDragControllerTest, DisposeUnsubscribesFromEveryItemHandedOver) {

@@ -258,6 +258,70 @@ TEST_F(PointerEvents, SimulatedMouseIsPointerMinusOneAndKeepsOneRecord) {
     EXPECT_EQ(item->seen.front()->pointerId, -1);
 }
 
+// A drag ends with its receiver: however the receiver goes out while the finger
+// is held, it hears the end once, then nothing of that finger's drag, also when
+// it comes back before the lift.
+TEST_F(PointerEvents, ADragEndsOnceWithItsReceiverHoweverItGoesOut) {
+    enum class Way { Deactivated, ParentDeactivated, Disabled, Destroyed, DestroyedAtOnce, InItsOwnBegin };
+    for (Way way : {Way::Deactivated, Way::ParentDeactivated, Way::Disabled, Way::Destroyed, Way::DestroyedAtOnce,
+                    Way::InItsOwnBegin}) {
+        log.clear();
+        GameObject* parent = GameObject::Create("parent");
+        auto* item = Make<ItemHandler>("a", kLeft, parent->transform());
+        // A second receiver on the object hears the same drag; when the object goes
+        // out in the first one's begin, the second hears neither begin nor end.
+        item->gameObject()->AddComponent<DragHandler>(&log);
+        auto goOut = [&, way] {
+            switch (way) {
+                case Way::Deactivated:
+                case Way::InItsOwnBegin: item->gameObject()->SetActive(false); break;
+                case Way::ParentDeactivated: parent->SetActive(false); break;
+                case Way::Disabled: item->SetEnabled(false); break;
+                case Way::Destroyed: Object::Destroy(item->gameObject()); break;
+                case Way::DestroyedAtOnce: Object::DestroyImmediate(item->gameObject()); break;
+            }
+        };
+        if (way == Way::InItsOwnBegin)
+            item->hook = [&](const std::string& event, PointerEventData&) {
+                if (event == "BeginDrag") goOut();
+            };
+        fingers.Press(0, {10, 10});
+        driver.Step();
+        fingers.MoveInSteps(0, {10, 40}, 1);
+        if (way != Way::InItsOwnBegin) goOut();
+        driver.Step();
+        auto data = EventSystem::current()->GetPointerEventData(0);
+        ASSERT_TRUE(data);
+        EXPECT_FALSE(data->dragging);
+        EXPECT_FALSE(data->pointerDrag);
+        if (way == Way::Deactivated || way == Way::InItsOwnBegin) item->gameObject()->SetActive(true);
+        if (way == Way::ParentDeactivated) parent->SetActive(true);
+        if (way == Way::Disabled) item->SetEnabled(true);
+        fingers.MoveInSteps(0, {10, 90}, 2);
+        fingers.Release(0);
+        driver.Step();
+        auto count = [&](const std::string& entry) { return std::count(log.begin(), log.end(), entry); };
+        std::string at = "way " + std::to_string(static_cast<int>(way));
+        EXPECT_EQ(count("a.BeginDrag"), way == Way::InItsOwnBegin ? 1 : 2) << at << ": both handlers began";
+        EXPECT_EQ(count("a.EndDrag"), count("a.BeginDrag")) << at << ": each hears the end once";
+        auto end = std::find(log.begin(), log.end(), "a.EndDrag");
+        EXPECT_EQ(std::count(end, log.end(), "a.Drag"), 0) << at << ": nothing is dragged after the end";
+        if (GameObject* left = GameObject::Find("parent")) Object::DestroyImmediate(left);
+    }
+}
+
+TEST_F(PointerEvents, APotentialDragWhoseReceiverGoesOutIsDroppedWithoutEvents) {
+    auto* item = Make<ItemHandler>("a", kLeft);
+    fingers.Press(0, {10, 10});
+    driver.Step();
+    item->gameObject()->SetActive(false);
+    item->gameObject()->SetActive(true);
+    fingers.MoveInSteps(0, {10, 60}, 2);
+    fingers.Release(0);
+    driver.Step();
+    EXPECT_THAT(log, ElementsAre("a.Down", "a.InitDrag", "a.Up", "a.Click"));
+}
+
 // A layer that shows something under every finger reads the touches in Update;
 // the objects below still get their events.
 class TouchObserver : public MonoBehaviour {

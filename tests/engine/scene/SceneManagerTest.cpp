@@ -69,6 +69,20 @@ TEST_F(Scenes, UnloadDestroysTheSceneAtTheEndOfTheFrameAndCancelsDestroyTokens) 
     EXPECT_FALSE(SceneManager::GetSceneByName("Game").IsValid());
 }
 
+// What going out sets off (a drag's end) still finds every object of the scene.
+TEST_F(Scenes, AnUnloadTellsEveryBehaviourOfTheSceneItGoesOutBeforeAnyIsDestroyed) {
+    RegisterTwoObjectScene("Game");
+    SceneManager::LoadScene("Game", LoadSceneMode::Additive);
+    log.clear();
+    SceneManager::UnloadSceneAsync("Game");
+    driver.Step();
+    std::vector<std::string> ends;
+    for (const std::string& entry : log)
+        if (entry.find(".On") != std::string::npos) ends.push_back(entry);
+    EXPECT_THAT(ends, ElementsAre("Game-first.OnDisable", "Game-second.OnDisable", "Game-first.OnDestroy",
+                                  "Game-second.OnDestroy"));
+}
+
 TEST_F(Scenes, AdditiveLoadKeepsTheActiveSceneAndNewObjectsGoThere) {
     SceneManager::RegisterScene("Services", [](Scene) { GameObject::Create("services"); });
     SceneManager::RegisterScene("Menu", [](Scene) { GameObject::Create("menu"); });

@@ -21,6 +21,12 @@
 //     OnEndDrag when a drag began; then pointer exit.
 // Fingers are processed in Input's touch order; each has its own record.
 //
+// A drag ends with its receiver: when a drag handler of the object receiving a
+// pointer's drag goes out (deactivated, disabled or destroyed), that drag ends
+// at once: the object's end-drag handlers that were receiving it get OnEndDrag
+// (the one going out included), and the pointer drags nothing more until it is
+// lifted and pressed again. A drag that had not begun is dropped silently.
+//
 // Handing a pointer over: a handler may set eventData.pointerDrag to another
 // object; from then on that object receives OnDrag and OnEndDrag. HandOverDrag does
 // it completely. Observing every touch without taking it: read Input::touches()
@@ -30,11 +36,13 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/input/RaycastResult.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
 class BaseRaycaster;
+class Behaviour;
 
 class EventSystem {
 public:
@@ -86,6 +94,10 @@ private:
     Pointer& GetPointer(int pointerId, bool& created);
     void RemovePointer(int pointerId);
     void ResetState();
+    // The drags received by the object of a behaviour that goes out end now.
+    void EndDragsOf(Behaviour& receiver);
+    void SendEndDrag(GameObject& object, Behaviour& receiver, PointerEventData& data);
+    void SendBeginDrag(GameObject& receiver, PointerEventData& data);
 
     std::vector<std::unique_ptr<Pointer>> pointers_;
     struct Registration {
@@ -96,6 +108,8 @@ private:
     int nextRegistration_ = 0;
     std::vector<RaycastResult> cache_;
     bool mouseWasDown_ = false;
+    const PointerEventData* beginning_ = nullptr;     // the record whose begin is being sent
+    std::vector<std::shared_ptr<ObjectLife>> begun_;  // its handlers that have heard it
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 //    has such a component (bubbling); ExecuteHierarchy executes there and returns
 //    the object that handled it.
 //
-// A handler that throws is logged at exception level and the others still run, so
+// A handler turned off (or destroyed) by an earlier handler of the same call is
+// skipped. A handler that throws is logged at exception level and the others still run, so
 // one faulty handler does not stop the frame.
 #include <memory>
 #include <vector>
@@ -43,7 +44,8 @@ public:
         std::vector<std::shared_ptr<ObjectLife>> lives;
         Collect<T>(target, handlers, lives);
         for (std::size_t i = 0; i < handlers.size(); ++i) {
-            if (!lives[i]->object) continue;
+            // One turned off by an earlier handler of the same event hears no more.
+            if (!lives[i]->object || !ShouldSendToComponent(*static_cast<Component*>(lives[i]->object))) continue;
             T* handler = handlers[i];
             Invoke([&] { (handler->*function)(data); });
         }

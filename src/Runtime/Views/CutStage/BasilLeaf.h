@@ -1,26 +1,22 @@
 #pragma once
 // A basil leaf on the branch of the cutting stage: dragged to the leaf zone, it
-// goes onto the plate in slot Number (1-based). Used as a sauce ingredient, its
-// SetIngredientAsync hides it a frame after it was laid.
-#include "Runtime/Utils/DraggableItemView.h"
-#include "engine/async/CancellationToken.h"
-#include "engine/async/Task.h"
+// goes onto the plate in slot Number (1-based). It is a sauce ingredient that
+// simply goes away when it lands (EnabledIngredient): used as one, its
+// SetIngredientAsync hides it one frame after it was laid. The cutting stage
+// does not call it.
+#include "Runtime/Views/SauceStage/EnabledIngredient.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Ref.h"
 
 namespace PizzaGame::Views::CutStage {
 
-class BasilLeaf : public Utils::DraggableItemView {
+class BasilLeaf : public SauceStage::EnabledIngredient {
 public:
-    void Awake() override;
     void SetActive(bool state) { gameObject()->SetActive(state); }
-    virtual engine::Task<> SetIngredientAsync(engine::CancellationToken token);
 
     int Number() const { return _number; }
 
     // Template data.
-    engine::Ref<engine::GameObject> _objectToDisable;  // the leaf's own object unless authored
     int _number = 1;
 };
 

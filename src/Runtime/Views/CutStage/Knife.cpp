@@ -29,8 +29,10 @@ void Knife::Start() {
         engine::Debug::LogErrorFormat("The knife \"{0}\" has no animator state and clip \"{1}\": it cuts without its stroke",
                                       gameObject()->name, CutStateName);
     _allColliders.clear();
+    // Every collider on the knife's active objects, enabled or not: the switch
+    // turns them all on and off together.
     for (engine::Collider2D* collider : GetComponentsInChildren<engine::Collider2D>(false))
-        if (collider->enabled()) _allColliders.emplace_back(collider);
+        _allColliders.emplace_back(collider);
 }
 
 engine::Task<> Knife::PlayCutAnimationAsync(engine::Vector2 point, engine::CancellationToken token) {

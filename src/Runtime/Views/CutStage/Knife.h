@@ -4,8 +4,8 @@
 // (CutCollider) is what touches an ingredient's cut line.
 //
 // When it starts it measures its cut stroke (the clip "Knife_Top_Action" of its
-// animator) and lists every collider of itself and its children that is active
-// then. A cut (PlayCutAnimationAsync) plays that state, moves the knife to the
+// animator) and lists every collider of itself and of its children whose
+// objects are active then, enabled or not; SetActiveAllColliders switches them all. A cut (PlayCutAnimationAsync) plays that state, moves the knife to the
 // point over _moveDuration and then waits the clip's length, so the stroke lasts
 // _moveDuration plus the clip; DelayBeforeCut is when the blade is half way down.
 // Without the clip or the state, an error is logged once at start and the stroke

@@ -1,6 +1,5 @@
 #include "Runtime/Views/DoughStage/RollingPin.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Runtime/Utils/TweenExtensions.h"
@@ -28,41 +27,38 @@ void RollingPin::Awake() {
     _canMove = false;
 }
 
-bool RollingPin::IsFirstTouch(const engine::PointerEventData& eventData) const {
-    return !_touches.empty() && _touches.front().get() == &eventData;
-}
-
-void RollingPin::OnPointerDown(engine::PointerEventData& eventData) {
-    _touches.push_back(eventData.shared_from_this());
-}
+void RollingPin::OnPointerDown(engine::PointerEventData& eventData) { _fingers.Press(eventData); }
 
 void RollingPin::OnPointerUp(engine::PointerEventData& eventData) {
-    auto found = std::find_if(_touches.begin(), _touches.end(),
-                              [&eventData](const PointerData& touch) { return touch.get() == &eventData; });
-    if (found != _touches.end()) _touches.erase(found);
+    if (_fingers.Leave(eventData)) EndPinDrag();
 }
 
 void RollingPin::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (!CanBeDragged || !IsFirstTouch(eventData) || _dragStartReported) return;
-    _dragStartReported = true;
+    if (CanBeDragged && _fingers.IsFirst(eventData)) BeginPinDrag(eventData);
+}
+
+void RollingPin::BeginPinDrag(engine::PointerEventData& eventData) {
+    if (!_fingers.Begin(eventData)) return;
     if (_hintServiceProxy) _hintServiceProxy->ItemDragStart();
     BeginDrag.Invoke();
 }
 
 void RollingPin::OnDrag(engine::PointerEventData& eventData) {
-    if (!CanBeDragged || !IsFirstTouch(eventData) || !_collider2D || !_collider2D->enabled()) return;
+    if (!CanBeDragged || !_fingers.IsFirst(eventData) || !_collider2D || !_collider2D->enabled()) return;
+    // A finger that took over from a first one that never dragged starts the drag here.
+    BeginPinDrag(eventData);
     _canMove = true;
     _movePosition = eventData.position;
     OnDragEvent.Invoke(eventData.shared_from_this());
     Wobble();
 }
 
-void RollingPin::OnEndDrag(engine::PointerEventData&) {
-    if (!_touches.empty()) return;
-    if (_dragStartReported) {
-        _dragStartReported = false;
-        if (_hintServiceProxy) _hintServiceProxy->ItemDragComplete();
-    }
+void RollingPin::OnEndDrag(engine::PointerEventData& eventData) {
+    if (_fingers.End(eventData, *this)) EndPinDrag();
+}
+
+void RollingPin::EndPinDrag() {
+    if (_hintServiceProxy) _hintServiceProxy->ItemDragComplete();
     if (CanBeDragged) EndDrag.Invoke();
 }
 

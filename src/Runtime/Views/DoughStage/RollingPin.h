@@ -4,7 +4,8 @@
 // its drag bounds, stretches its roller picture with its height and rocks from
 // side to side while it is moved.
 //
-// Fingers. Every finger pressed on the pin is listed in press order; only the
+// Fingers (DragFingers, counted from their press). Every finger pressed on the
+// pin is listed in press order; only the
 // first one drags it: its drag events are passed on (OnDragEvent) and set the
 // height the pin eases to. A second finger does nothing while the first is down;
 // when the first lifts, the second (now first) carries on without a new drag
@@ -30,6 +31,7 @@
 
 #include "Runtime/Configs/VisualPizzaConfig.h"
 #include "Runtime/HInt/ProxyPizzaHintService.h"
+#include "Runtime/Utils/DragFingers.h"
 #include "Runtime/Utils/DragStateDeterminant.h"
 #include "Runtime/Views/MainCameraHolder.h"
 #include "engine/async/CancellationToken.h"
@@ -94,7 +96,7 @@ public:
     // Queries.
     bool CanMove() const { return _canMove; }
     engine::Vector2 InitRollerTextureSize() const { return _initRollerTextureSize; }
-    int TouchCount() const { return static_cast<int>(_touches.size()); }
+    int TouchCount() const { return _fingers.Count(); }
 
     // Cleared by the stage when it ends: the pin then ignores fingers and stays.
     bool CanBeDragged = true;
@@ -114,15 +116,17 @@ public:
     float _bounceDuration = 0.3f;
 
 private:
-    bool IsFirstTouch(const engine::PointerEventData& eventData) const;
+    // The first finger's drag starts the pin's (once per drag).
+    void BeginPinDrag(engine::PointerEventData& eventData);
+    // The last finger has left the pin.
+    void EndPinDrag();
     void Wobble();
 
     Utils::DragStateDeterminant _dragStateDeterminant;
-    std::vector<PointerData> _touches;
+    Utils::DragFingers _fingers;
     engine::Vector2 _initRollerTextureSize;
     engine::Vector2 _movePosition;
     bool _canMove = false;
-    bool _dragStartReported = false;
     engine::Quaternion _randomRotation{0.0f, 0.0f, 0.0f, 0.0f};
     engine::Ref<Configs::VisualPizzaConfig> _visualConfig;
     std::shared_ptr<HInt::ProxyPizzaHintService> _hintServiceProxy;

@@ -24,10 +24,6 @@ void WaffleIronSpoon::Inject(engine::IObjectResolver& resolver) {
 
 void WaffleIronSpoon::OnDisable() {
     if (_waffleIron) _waffleIron->WaffleMakerFilled.Remove(this, &WaffleIronSpoon::ChangeCompleteState);
-    // Hidden under a finger, the lift never reaches the spoon: its drag ends here for the hints.
-    _eventData.reset();
-    if (_dragReported && _hintServiceProxy) _hintServiceProxy->ItemDragComplete();
-    _dragReported = false;
 }
 
 void WaffleIronSpoon::OnDestroy() {
@@ -37,18 +33,26 @@ void WaffleIronSpoon::OnDestroy() {
 }
 
 void WaffleIronSpoon::OnBeginDrag(engine::PointerEventData& eventData) {
-    _offset = Utils::FingerFollow::GrabOffset(*_mainCamera->Value(), eventData.position, transform()->position());
+    // Not handed its services yet (it is still coming in): it cannot be taken.
+    if (!_hintServiceProxy || !_fingers.Begin(eventData)) return;
+    Follow(eventData);
     _hintServiceProxy->ItemDragStart();
-    _dragReported = true;
-    _eventData = eventData.shared_from_this();
     SpoonDraggedStateChanged.Invoke(false);
 }
 
-void WaffleIronSpoon::OnEndDrag(engine::PointerEventData&) {
-    if (_dragReported) _hintServiceProxy->ItemDragComplete();
-    _dragReported = false;
-    SpoonDraggedStateChanged.Invoke(true);
+void WaffleIronSpoon::Follow(engine::PointerEventData& finger) {
+    _offset = Utils::FingerFollow::GrabOffset(*_mainCamera->Value(), finger.position, transform()->position());
+    _eventData = finger.shared_from_this();
+}
+
+void WaffleIronSpoon::OnEndDrag(engine::PointerEventData& eventData) {
+    if (!_fingers.End(eventData, *this)) {
+        if (_eventData && !_fingers.Empty()) Follow(*_fingers.First());
+        return;
+    }
+    _hintServiceProxy->ItemDragComplete();
     _eventData.reset();
+    SpoonDraggedStateChanged.Invoke(true);
 }
 
 void WaffleIronSpoon::Update() {

@@ -8,6 +8,10 @@
 //    its batter and nothing sounds;
 //  - else the plate: an empty spoon takes a spoonful when the plate has one (dip
 //    sound, lay-out sound unless it is playing).
+// Several fingers (DragFingers): the drag starts with the first finger and ends
+// when the last has left; the spoon follows the earliest finger still on it. A
+// hide lets go of the finger; the last lift still ends the drag.
+//
 // When the iron is full (its WaffleMakerFilled, within the filling pour) the
 // spoon starts the iron's cooking and its own exit: after _pause seconds it lets
 // go of the finger, loses its grip and slides down out of view.
@@ -17,6 +21,7 @@
 
 #include "Runtime/Configs/DoughIngredient.h"
 #include "Runtime/Configs/VisualPizzaConfig.h"
+#include "Runtime/Utils/DragFingers.h"
 #include "Runtime/HInt/ProxyPizzaHintService.h"
 #include "Runtime/Sound/PizzaAudioConfig.h"
 #include "Runtime/Sound/PizzaAudioService.h"
@@ -87,10 +92,12 @@ public:
 
 private:
     void SetFilled(bool filled);
+    // Follows `finger`, keeping its grab offset.
+    void Follow(engine::PointerEventData& finger);
 
     engine::Vector2 _offset;
     std::shared_ptr<engine::PointerEventData> _eventData;
-    bool _dragReported = false;  // a drag start told to the hints and not yet its end
+    Utils::DragFingers _fingers;
     engine::Ref<WaffleIron> _waffleIron;
     engine::Ref<DoughPlate> _doughPlate;
     bool _isSpoonFilled = false;

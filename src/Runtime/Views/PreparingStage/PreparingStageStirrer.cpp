@@ -1,6 +1,5 @@
 #include "Runtime/Views/PreparingStage/PreparingStageStirrer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Runtime/Utils/TweenExtensions.h"
@@ -20,35 +19,24 @@ void PreparingStageStirrer::Inject(engine::IObjectResolver& resolver) {
     _hintServiceProxy = resolver.Resolve<HInt::ProxyPizzaHintService>();
 }
 
-bool PreparingStageStirrer::IsFirstTouch(const engine::PointerEventData& eventData) const {
-    return !_touches.empty() && _touches.front().get() == &eventData;
-}
-
-void PreparingStageStirrer::OnPointerDown(engine::PointerEventData& eventData) {
-    _touches.push_back(eventData.shared_from_this());
-}
+void PreparingStageStirrer::OnPointerDown(engine::PointerEventData& eventData) { _fingers.Press(eventData); }
 
 void PreparingStageStirrer::OnPointerUp(engine::PointerEventData& eventData) {
-    auto found = std::find_if(_touches.begin(), _touches.end(),
-                              [&eventData](const PointerData& touch) { return touch.get() == &eventData; });
-    if (found != _touches.end()) _touches.erase(found);
     // A finger that never dragged gets no drag end: when it was the last one, the stirring ends here.
-    if (_touches.empty() && !eventData.dragging && _eventData) EndStirring();
+    if (_fingers.Leave(eventData)) EndStirring();
 }
 
 void PreparingStageStirrer::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (IsFirstTouch(eventData)) Follow(eventData);
+    if (_fingers.IsFirst(eventData)) Follow(eventData);
 }
 
 void PreparingStageStirrer::Follow(engine::PointerEventData& eventData) {
     _eventData = eventData.shared_from_this();
-    if (_dragStartReported) return;
-    _dragStartReported = true;
-    _hintServiceProxy->ItemDragStart();
+    if (_fingers.Begin(eventData)) _hintServiceProxy->ItemDragStart();
 }
 
 void PreparingStageStirrer::OnDrag(engine::PointerEventData& eventData) {
-    if (!IsFirstTouch(eventData) || !_collider2D->enabled()) return;
+    if (!_fingers.IsFirst(eventData) || !_collider2D->enabled()) return;
     // The finger that took over from a lifted first finger is followed from now on,
     // also when the lifted one never dragged.
     if (_eventData.get() != &eventData) Follow(eventData);
@@ -56,17 +44,23 @@ void PreparingStageStirrer::OnDrag(engine::PointerEventData& eventData) {
     MixValueChanged.Invoke(_mixValue);
 }
 
-void PreparingStageStirrer::OnEndDrag(engine::PointerEventData&) {
-    if (_touches.empty()) EndStirring();
+void PreparingStageStirrer::OnEndDrag(engine::PointerEventData& eventData) {
+    if (_fingers.End(eventData, *this)) EndStirring();
+}
+
+void PreparingStageStirrer::StopDrag() {
+    _eventData.reset();
+    if (_fingers.LeaveAll()) ReportEnd();
 }
 
 void PreparingStageStirrer::EndStirring() {
     _eventData.reset();
     EndDrag.Invoke();
-    if (_dragStartReported) {
-        _dragStartReported = false;
-        _hintServiceProxy->ItemDragComplete();
-    }
+    ReportEnd();
+}
+
+void PreparingStageStirrer::ReportEnd() {
+    _hintServiceProxy->ItemDragComplete();
     _dragStateDeterminant.Update(false);
 }
 

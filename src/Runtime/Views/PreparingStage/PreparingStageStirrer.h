@@ -4,7 +4,8 @@
 // finger itself, only along x and within its drag bounds, tilts with its x, and
 // measures the mixing progress.
 //
-// Fingers. Every finger pressed on the stirrer is listed in press order; only the
+// Fingers (DragFingers, counted from their press). Every finger pressed on the
+// stirrer is listed in press order; only the
 // first one stirs: its drag events add progress, and it is the finger followed.
 // A second finger's drag does nothing while the first is down; when the first
 // lifts, the second (now first) carries on without a new drag start, and the
@@ -31,6 +32,7 @@
 
 #include "Runtime/Configs/VisualPizzaConfig.h"
 #include "Runtime/HInt/ProxyPizzaHintService.h"
+#include "Runtime/Utils/DragFingers.h"
 #include "Runtime/Utils/DragStateDeterminant.h"
 #include "Runtime/Views/MainCameraHolder.h"
 #include "engine/async/CancellationToken.h"
@@ -88,11 +90,9 @@ public:
     // Disables the collider, runs `action` when the stirrer has additional sounds,
     // then moves the stirrer up to world y 10 over 1 s.
     engine::Task<> HideAsync(std::function<void()> action, engine::CancellationToken token);
-    // Stops following the finger (the stage ends); the fingers on it stir no more.
-    void StopDrag() {
-        _eventData.reset();
-        _touches.clear();
-    }
+    // Stops following the finger (the stage ends): the fingers on it stir no more,
+    // and a stirring under way ends for the hints now, without EndDrag.
+    void StopDrag();
 
     Utils::DragStateDeterminant& DragStateDeterminator() { return _dragStateDeterminant; }
 
@@ -118,17 +118,16 @@ public:
     bool AudioRepeatPlayback = false;  // the stage loops the mixing sound while the stirrer moves
 
 private:
-    bool IsFirstTouch(const engine::PointerEventData& eventData) const;
-    // Follows `eventData`; the hint facade hears the first start of a stirring.
+    // Follows `eventData`; the hint facade hears the start of a stirring.
     void Follow(engine::PointerEventData& eventData);
     // The last finger has left: stops following and reports the end of the stirring.
     void EndStirring();
+    void ReportEnd();
 
     Utils::DragStateDeterminant _dragStateDeterminant;
     float _mixValue = 0.0f;
     PointerData _eventData;
-    std::vector<PointerData> _touches;
-    bool _dragStartReported = false;
+    Utils::DragFingers _fingers;
     engine::Ref<MainCameraHolder> _mainCamera;
     engine::Ref<Configs::VisualPizzaConfig> _visualConfig;
     std::shared_ptr<HInt::ProxyPizzaHintService> _hintServiceProxy;

@@ -38,7 +38,7 @@ void BaseStirrer::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void BaseStirrer::OnEndDrag(engine::PointerEventData& eventData) {
-    if (!_fingers.End(eventData)) {
+    if (!_fingers.End(eventData, *this)) {
         if (_eventData) _eventData = _fingers.First();
         return;
     }

@@ -30,9 +30,9 @@
 
 #include "Runtime/Configs/VisualPizzaConfig.h"
 #include "Runtime/HInt/ProxyPizzaHintService.h"
+#include "Runtime/Utils/DragFingers.h"
 #include "Runtime/Utils/DragStateDeterminant.h"
 #include "Runtime/Views/MainCameraHolder.h"
-#include "Runtime/Views/SauceStage/ToolFingers.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Event.h"
 #include "engine/async/Task.h"
@@ -118,7 +118,7 @@ private:
     Utils::DragStateDeterminant _dragStateDeterminator;
     engine::Sequence _sequence;
     engine::Vector3 _startStripperLocalPosition;
-    ToolFingers _fingers;
+    Utils::DragFingers _fingers;
     std::shared_ptr<engine::PointerEventData> _eventData;
     float _moveValue = 0.0f;
     float _mixValue = 0.0f;

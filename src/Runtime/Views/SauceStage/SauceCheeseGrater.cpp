@@ -33,7 +33,7 @@ void SauceCheeseGrater::ReportDragEnd() {
 }
 
 void SauceCheeseGrater::OnEndDrag(engine::PointerEventData& eventData) {
-    if (!_fingers.End(eventData)) {
+    if (!_fingers.End(eventData, *this)) {
         if (_eventData) _eventData = _fingers.First();
         return;
     }
@@ -119,7 +119,7 @@ engine::Task<> SauceCheeseGrater::HideAsync(engine::CancellationToken token, flo
         SetGraterAnimationParams(false);
     }
     _eventData.reset();
-    _fingers.Clear();
+    _fingers.LeaveAll();
     SetCollidersEnabled(false);
     engine::Tweener move = engine::DOMoveY(transform(), _hudeYPosition, duration);
     _currentTween = move;

@@ -22,9 +22,9 @@
 
 #include "Runtime/Configs/VisualPizzaConfig.h"
 #include "Runtime/HInt/ProxyPizzaHintService.h"
+#include "Runtime/Utils/DragFingers.h"
 #include "Runtime/Utils/DragStateDeterminant.h"
 #include "Runtime/Views/MainCameraHolder.h"
-#include "Runtime/Views/SauceStage/ToolFingers.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Event.h"
 #include "engine/async/Task.h"
@@ -105,7 +105,7 @@ private:
     engine::Ref<Configs::VisualPizzaConfig> _visualConfig;
     std::shared_ptr<HInt::ProxyPizzaHintService> _hintServiceProxy;
     engine::Tween _currentTween;
-    ToolFingers _fingers;
+    Utils::DragFingers _fingers;
     std::shared_ptr<engine::PointerEventData> _eventData;
     engine::Ref<engine::Collider2D> _pizzaCollider;
     float _mixValue = 0.0f;

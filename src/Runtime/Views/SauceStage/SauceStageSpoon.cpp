@@ -43,7 +43,7 @@ void SauceStageSpoon::Follow(engine::PointerEventData& finger) {
 }
 
 void SauceStageSpoon::OnEndDrag(engine::PointerEventData& eventData) {
-    if (!_fingers.End(eventData)) {
+    if (!_fingers.End(eventData, *this)) {
         if (_eventData && !_fingers.Empty()) Follow(*_fingers.First());
         return;
     }

@@ -24,10 +24,10 @@
 #include "Runtime/Sound/AudioHolder.h"
 #include "Runtime/Sound/PizzaAudioConfig.h"
 #include "Runtime/Sound/PizzaAudioService.h"
+#include "Runtime/Utils/DragFingers.h"
 #include "Runtime/Views/MainCameraHolder.h"
 #include "Runtime/Views/SauceStage/SauceStageBowl.h"
 #include "Runtime/Views/SauceStage/SauceStagePizza.h"
-#include "Runtime/Views/SauceStage/ToolFingers.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Event.h"
 #include "engine/async/Task.h"
@@ -115,7 +115,7 @@ private:
     engine::Ref<SauceStagePizza> _pizza;
     bool _isSpoonFilled = false;
     engine::Vector2 _offset;
-    ToolFingers _fingers;
+    Utils::DragFingers _fingers;
     std::shared_ptr<engine::PointerEventData> _eventData;
     bool _isComplete = false;
     engine::Tween _appearTween;

@@ -1,7 +1,7 @@
 // The cutting stage's views on small hand-made objects: the cut steps of an
 // ingredient, its clicks and its one Sliced, the turn of a double-cut
 // ingredient, bad pictures and lines, the board's moves, the knife's stroke
-// and the basil branch.
+// and its colliders, the basil branch and its leaves.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Views/CutStage/BasilHarvest.h"
+#include "Runtime/Views/CutStage/BasilLeaf.h"
 #include "Runtime/Views/CutStage/DoubleCutIngredientView.h"
 #include "Runtime/Views/CutStage/IngredientCutView.h"
 #include "Runtime/Views/CutStage/Knife.h"
@@ -243,6 +244,47 @@ TEST_F(CutStageViewsTest, AKnifeWithoutItsCutClipIsLoggedAndCutsWithItsMoveAlone
     EXPECT_TRUE(driver.logs().Contains(engine::LogType::Error, Knife::CutStateName));
     engine::Task<> stroke = knife->PlayCutAnimationAsync({1.0f, 0.0f}, {});
     EXPECT_NEAR(RunToEnd(stroke), 13, 1);
+}
+
+// The switch reaches every collider on the knife's active objects when it
+// started, also one that was off then; none on an object inactive then.
+TEST_F(CutStageViewsTest, TheKnifesCollidersAreEveryColliderOnItsActiveObjectsAtItsStart) {
+    driver.logs().ExpectErrors();  // no cut clip
+    GameObject* root = GameObject::Create("Knife");
+    auto* handle = root->AddComponent<engine::BoxCollider2D>();
+    auto* blade = GameObject::Create("Blade", root->transform())->AddComponent<engine::BoxCollider2D>();
+    blade->SetEnabled(false);
+    GameObject* hidden = GameObject::Create("Hidden", root->transform());
+    auto* unseen = hidden->AddComponent<engine::CircleCollider2D>();
+    unseen->SetEnabled(false);
+    hidden->SetActive(false);
+    auto* knife = root->AddComponent<Knife>();
+    driver.Step();
+
+    knife->SetActiveAllColliders(true);
+    EXPECT_TRUE(handle->enabled());
+    EXPECT_TRUE(blade->enabled()) << "off at the start, still the knife's";
+    EXPECT_FALSE(unseen->enabled()) << "on an object inactive at the start";
+    knife->SetActiveAllColliders(false);
+    EXPECT_FALSE(handle->enabled());
+    EXPECT_FALSE(blade->enabled());
+}
+
+// Laid as a sauce ingredient from a frame's start, the leaf is still seen in
+// that frame and gone in the next.
+TEST_F(CutStageViewsTest, ALeafLaidAsASauceIngredientGoesAwayOneFrameLater) {
+    struct Layer : engine::MonoBehaviour {
+        BasilLeaf* leaf = nullptr;
+        engine::Task<> landing;
+        void Start() override { landing = leaf->SetIngredientAsync({}); }
+    };
+    auto* leaf = GameObject::Create("Leaf")->AddComponent<BasilLeaf>();
+    driver.Step();
+    GameObject::Create("Layer")->AddComponent<Layer>()->leaf = leaf;
+    driver.Step();
+    EXPECT_TRUE(leaf->gameObject()->activeSelf()) << "not in the frame it was laid";
+    driver.Step();
+    EXPECT_FALSE(leaf->gameObject()->activeSelf());
 }
 
 TEST_F(CutStageViewsTest, TheBasilBranchLandsLeftOfTheZoneAndAPlateSlotItDoesNotHaveIsLogged) {
