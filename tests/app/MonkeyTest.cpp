@@ -1,6 +1,9 @@
 // A monkey touches the screen at random before the child plays each game, which
 // the child must then still finish: no exception may escape, no error be logged,
-// no game be left unfinishable. The short run here is part of every test run.
+// no game be left unfinishable. After each of its spells the monkey itself checks
+// that nothing is still counted as dragged and that the stage still has a way on;
+// the runs here also fail on the warnings that tell a drag's end or a stage's
+// report went astray. The short run here is part of every test run.
 // For a long campaign set PIZZA_MONKEY_MINUTES (minutes of game time); it plays
 // every pizza again and again with new seeds, from PIZZA_MONKEY_SEED (1 when not
 // set; a failure names its seed, so that it can be played again), e.g.
@@ -9,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "GameRun.h"
@@ -18,6 +22,11 @@
 namespace runner {
 namespace {
 
+// Warnings of the game's bookkeeping: a drag's end that had no start, a stage
+// that reported its completion twice.
+constexpr const char* kBookkeepingWarnings[] = {"Error with receive event of end drag",
+                                                "A stage reported its completion"};
+
 class Monkey : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,20 +35,25 @@ protected:
     }
     void TearDown() override { engine::Application::Reset(); }
 
-    // One run; the transcript is returned when it failed.
+    // One run and its transcript.
     std::string Run(const RunnerOptions& options, RunResult& result) {
         std::FILE* out = std::tmpfile();
         result = RunGame(options, out);
         std::string transcript;
-        if (!result.ok) {
-            std::rewind(out);
-            char buffer[4096];
-            std::size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, out)) > 0) transcript.append(buffer, n);
-        }
+        std::rewind(out);
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, out)) > 0) transcript.append(buffer, n);
         std::fclose(out);
         engine::Application::Reset();
         return transcript;
+    }
+    // What went wrong in a run, or none.
+    static std::optional<std::string> Problem(const RunResult& result, const std::string& transcript) {
+        if (!result.ok) return "the run failed";
+        for (const char* warning : kBookkeepingWarnings)
+            if (transcript.find(warning) != std::string::npos) return std::string("it warned: ") + warning;
+        return std::nullopt;
     }
 };
 
@@ -55,7 +69,11 @@ TEST_F(Monkey, TheChildFinishesEveryGameTheMonkeyHasPlayedWith) {
         options.monkeySeconds = 20.0f;
         RunResult result;
         const std::string transcript = Run(options, result);
-        EXPECT_TRUE(result.ok) << c.pizza << ", seed " << c.seed << "\n" << transcript;
+        const auto problem = Problem(result, transcript);
+        EXPECT_FALSE(problem) << c.pizza << ", seed " << c.seed << ": " << *problem << "\n" << transcript;
+        // Its holds, with a second finger on a button, reached the game.
+        EXPECT_NE(transcript.find("the monkey holds a finger on"), std::string::npos) << transcript;
+        EXPECT_NE(transcript.find("Button with a second finger"), std::string::npos) << transcript;
     }
 }
 
@@ -70,10 +88,13 @@ TEST_F(Monkey, LongCampaign) {
         options.all = true;
         options.seed = seed;
         options.monkeySeconds = 60.0f;
-        options.maxSeconds = 7200.0f;  // ten dreamy games and their monkey spells
+        // Ten dreamy games, their monkey spells and the games the monkey made the
+        // child begin again (home, repeat); a stage that cannot end fails at once.
+        options.maxSeconds = 14400.0f;
         RunResult result;
         const std::string transcript = Run(options, result);
-        ASSERT_TRUE(result.ok) << "seed " << seed << "\n" << transcript;
+        const auto problem = Problem(result, transcript);
+        ASSERT_FALSE(problem) << "seed " << seed << ": " << *problem << "\n" << transcript;
         played += options.monkeySeconds * result.gamesPlayed;
     }
 }
