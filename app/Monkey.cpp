@@ -214,12 +214,16 @@ Task<> Monkey::HoldAsync(std::function<bool()> stillThere, CancellationToken tok
         // Out to `away` in 10 frames (a drag begins), then slowly to and fro.
         const float out = std::min(1.0f, static_cast<float>(f) / 10.0f);
         const float sway = f > 10 ? static_cast<float>((f / 30) % 2 ? 30 - f % 30 : f % 30) / 30.0f : 0.0f;
-        if (f < held) SimulatedInput::MoveTouch(kFirstFinger, at + away * (out - 0.5f * sway));
-        if (f == held) SimulatedInput::ReleaseTouch(kFirstFinger);
+        const Vector2 first = at + away * (out - 0.5f * sway);
+        if (f < held) SimulatedInput::MoveTouch(kFirstFinger, first);
+        if (f == held) {
+            SimulatedInput::ReleaseTouch(kFirstFinger);
+            transcript_.Say("the monkey lifts its held finger");
+        }
         if (second == Second::None) continue;
         if (f == secondDown && stillThere()) {
             const auto button = second == Second::Button ? OnAButton() : std::nullopt;
-            secondAt = second == Second::SameTool ? at + away * out + Vector2(12.0f, -12.0f)
+            secondAt = second == Second::SameTool ? first + Vector2(12.0f, -12.0f)
                        : button                   ? *button
                                                   : AnyPoint();
             secondTo = second == Second::SameTool ? secondAt - away : secondAt;
@@ -229,8 +233,12 @@ Task<> Monkey::HoldAsync(std::function<bool()> stillThere, CancellationToken tok
         }
         if (!SimulatedInput::IsTouchDown(kSecondFinger)) continue;
         const float t = static_cast<float>(f - secondDown) / static_cast<float>(secondUp - secondDown);
-        if (f < secondUp) SimulatedInput::MoveTouch(kSecondFinger, Vector2::Lerp(secondAt, secondTo, t));
-        else SimulatedInput::ReleaseTouch(kSecondFinger);
+        if (f < secondUp) {
+            SimulatedInput::MoveTouch(kSecondFinger, Vector2::Lerp(secondAt, secondTo, t));
+            continue;
+        }
+        SimulatedInput::ReleaseTouch(kSecondFinger);
+        transcript_.Say("the monkey lifts its second finger");
     }
     co_await Frames(1, token);
 }
