@@ -12,12 +12,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 #include "GameRun.h"
+#include "Runtime/Controllers/StartupLifetimeScope.h"
+#include "Runtime/HInt/HintModel.h"
+#include "Runtime/Views/HomeButton.h"
+#include "Runtime/Views/SkipButton.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/FrameHooks.h"
 
 namespace runner {
 namespace {
@@ -29,14 +38,18 @@ constexpr const char* kBookkeepingWarnings[] = {"Error with receive event of end
 
 class Monkey : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Application::SetDataRoot(::testing::TempDir() + "/monkey");
+    void SetUp() override { engine::Application::Reset(); }
+    void TearDown() override {
         engine::Application::Reset();
+        std::filesystem::remove_all(dataFolder_);
     }
-    void TearDown() override { engine::Application::Reset(); }
 
-    // One run and its transcript.
+    // One run, from an empty data folder of this process's own (campaigns run in
+    // parallel, and a run must be a function of its seed to be played again),
+    // and its transcript.
     std::string Run(const RunnerOptions& options, RunResult& result) {
+        std::filesystem::remove_all(dataFolder_);
+        engine::Application::SetDataRoot(dataFolder_.string());
         std::FILE* out = std::tmpfile();
         result = RunGame(options, out);
         std::string transcript;
@@ -55,6 +68,10 @@ protected:
             if (transcript.find(warning) != std::string::npos) return std::string("it warned: ") + warning;
         return std::nullopt;
     }
+
+private:
+    const std::filesystem::path dataFolder_ =
+        std::filesystem::path(::testing::TempDir()) / ("monkey-" + std::to_string(getpid()));
 };
 
 TEST_F(Monkey, TheChildFinishesEveryGameTheMonkeyHasPlayedWith) {
@@ -74,6 +91,49 @@ TEST_F(Monkey, TheChildFinishesEveryGameTheMonkeyHasPlayedWith) {
         // Its holds, with a second finger on a button, reached the game.
         EXPECT_NE(transcript.find("the monkey holds a finger on"), std::string::npos) << transcript;
         EXPECT_NE(transcript.find("Button with a second finger"), std::string::npos) << transcript;
+    }
+}
+
+// The monkey's own checks, each against a game broken on purpose every frame of
+// every gameplay scene: a drag whose end never reached the hints, or a stage
+// that turns off its home and skip buttons for good. The first spell that ends
+// in a stage fails the run, naming what it found.
+TEST_F(Monkey, AfterItsSpellTheMonkeyFindsADragStillCountedAndAStageWithNoWayOn) {
+    using PizzaGame::Controllers::StartupLifetimeScope;
+    struct Case {
+        const char* fault;
+        std::function<void(StartupLifetimeScope&)> breakGame;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"a drag's end lost",
+         [](StartupLifetimeScope& scope) {
+             auto hints = scope.Container()->Resolve<PizzaGame::HInt::HintModel>();
+             if (hints->DraggingObjectCount() == 0) hints->IncreaseDraggingObjectCount();
+         },
+         "the hints still count 1 dragged object(s) in the"},
+        {"home and skip off",
+         [](StartupLifetimeScope&) {
+             for (auto* home : engine::Object::FindObjectsOfType<::Views::HomeButton>()) home->Button->interactable = false;
+             for (auto* skip : engine::Object::FindObjectsOfType<PizzaGame::Views::SkipButton>())
+                 skip->Value->interactable = false;
+         },
+         "no way on in the"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const int hook = engine::FrameHooks::Add(engine::FramePhase::Tick, [&c] {
+            auto* scope = engine::Object::FindObjectOfType<PizzaGame::Controllers::StartupLifetimeScope>();
+            if (scope && scope->Container()) c.breakGame(*scope);
+        });
+        RunnerOptions options;
+        options.pizza = "Classic";
+        options.monkeySeconds = 20.0f;
+        RunResult result;
+        const std::string transcript = Run(options, result);
+        engine::FrameHooks::Remove(hook);
+        EXPECT_FALSE(result.ok) << transcript;
+        EXPECT_NE(transcript.find(std::string("the child got stuck: ") + c.found), std::string::npos) << transcript;
     }
 }
 
