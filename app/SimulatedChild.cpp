@@ -86,7 +86,7 @@ SimulatedChild::SimulatedChild(Transcript& transcript, std::vector<PlayStep> pla
     : transcript_(transcript),
       plan_(std::move(plan)),
       monkeySeconds_(monkeySeconds),
-      monkey_(seed ^ 0x6d6f6e6b6579ull),
+      monkey_(transcript, seed ^ 0x6d6f6e6b6579ull),
       seed_(seed),
       follower_(transcript) {
     refused_.reserve(16);
@@ -172,8 +172,16 @@ Task<> SimulatedChild::LetTheMonkeyPlayAsync(CancellationToken token) {
     std::function<bool()> inGame = [] { return GameplayLoaded(); };
     co_await monkey_.PlayAsync(seconds, inGame, token);
     transcript_.Say("the monkey is done, the child plays on");
+    co_await BackToTheGameAsync(game, token);
+}
+
+// After a press that may have left `game` (the monkey's, or the child's own on a
+// tool the monkey left under the home button): once the screen has settled it
+// chooses the pizza again if the menu shows, and forgets the old game if a new
+// one (home, next or repeat) is on.
+Task<> SimulatedChild::BackToTheGameAsync(Scene game, CancellationToken token) {
     std::function<bool()> settled = [] { return !LoadingShown() && (GameplayLoaded() || !Eyes::Shown<MenuPizzaIconView>().empty()); };
-    co_await WaitForAsync(settled, 10.0f, "the game or the menu after the monkey", token);
+    co_await WaitForAsync(settled, 10.0f, "the game or the menu", token);
     co_await FramesAsync(30, token);
     if (!GameplayLoaded()) co_await ChooseInMenuAsync(pizza_, token);
     // A new game (home, next or repeat was hit): nothing of the old one is done.
@@ -217,6 +225,12 @@ Task<> SimulatedChild::PlayGameAsync(CancellationToken token) {
     float idleSince = Time::unscaledTime;
     bool ownWay = false;  // the dreamy child saw no hand and plays the next step itself
     while (!EndPanelShown()) {
+        if (!GameplayLoaded()) {
+            transcript_.Say("the game is gone");
+            co_await BackToTheGameAsync({}, token);
+            idleSince = Time::unscaledTime;
+            continue;
+        }
         if (monkeyLeft_ > 0.0f && monkey_.WantsToPlay()) {
             co_await LetTheMonkeyPlayAsync(token);
             idleSince = Time::unscaledTime;

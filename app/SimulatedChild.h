@@ -23,6 +23,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 
 namespace runner {
 
@@ -94,6 +95,7 @@ private:
     engine::Task<> RunPlanAsync(engine::CancellationToken token);
     engine::Task<> ChooseInMenuAsync(int pizza, engine::CancellationToken token);
     engine::Task<> LetTheMonkeyPlayAsync(engine::CancellationToken token);
+    engine::Task<> BackToTheGameAsync(engine::Scene game, engine::CancellationToken token);
     engine::Task<> PlayGameAsync(engine::CancellationToken token);
     void StartGame();  // forgets what it did in the game before
     bool NoteStage();  // true when a stage other than the last one shows

@@ -1,6 +1,9 @@
 // A monkey touches the screen at random before the child plays each game, which
 // the child must then still finish: no exception may escape, no error be logged,
-// no game be left unfinishable. The short run here is part of every test run.
+// no game be left unfinishable. After each of its spells the monkey itself checks
+// that nothing is still counted as dragged and that the stage still has a way on;
+// the runs here also fail on the warnings that tell a drag's end or a stage's
+// report went astray. The short run here is part of every test run.
 // For a long campaign set PIZZA_MONKEY_MINUTES (minutes of game time); it plays
 // every pizza again and again with new seeds, from PIZZA_MONKEY_SEED (1 when not
 // set; a failure names its seed, so that it can be played again), e.g.
@@ -13,18 +16,30 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "GameRun.h"
+#include "Runtime/Controllers/StartupLifetimeScope.h"
+#include "Runtime/HInt/HintModel.h"
+#include "Runtime/Views/HomeButton.h"
+#include "Runtime/Views/SkipButton.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/FrameHooks.h"
 #include "engine/storage/StorageTestSupport.h"
 
 namespace runner {
 namespace {
+
+// Warnings of the game's bookkeeping: a drag's end that had no start, a stage
+// that reported its completion twice.
+constexpr const char* kBookkeepingWarnings[] = {"Error with receive event of end drag",
+                                                "A stage reported its completion"};
 
 class Monkey : public ::testing::Test {
 protected:
@@ -48,6 +63,13 @@ protected:
         std::fclose(out);
         engine::Application::Reset();
         return transcript;
+    }
+    // What went wrong in a run, or none.
+    static std::optional<std::string> Problem(const RunResult& result, const std::string& transcript) {
+        if (!result.ok) return "the run failed";
+        for (const char* warning : kBookkeepingWarnings)
+            if (transcript.find(warning) != std::string::npos) return std::string("it warned: ") + warning;
+        return std::nullopt;
     }
 };
 
@@ -82,7 +104,54 @@ TEST_F(Monkey, TheChildFinishesEveryGameTheMonkeyHasPlayedWith) {
         options.monkeySeconds = 20.0f;
         RunResult result;
         const std::string transcript = Run(options, result);
-        EXPECT_TRUE(result.ok) << c.pizza << ", seed " << c.seed << "\n" << transcript;
+        const auto problem = Problem(result, transcript);
+        EXPECT_FALSE(problem) << c.pizza << ", seed " << c.seed << ": " << *problem << "\n" << transcript;
+        // Its holds, with a second finger on a button, reached the game.
+        EXPECT_NE(transcript.find("the monkey holds a finger on"), std::string::npos) << transcript;
+        EXPECT_NE(transcript.find("Button with a second finger"), std::string::npos) << transcript;
+    }
+}
+
+// The monkey's own checks, each against a game broken on purpose every frame of
+// every gameplay scene: a drag whose end never reached the hints, or a stage
+// that turns off its home and skip buttons for good. The first spell that ends
+// in a stage fails the run, naming what it found.
+TEST_F(Monkey, AfterItsSpellTheMonkeyFindsADragStillCountedAndAStageWithNoWayOn) {
+    using PizzaGame::Controllers::StartupLifetimeScope;
+    struct Case {
+        const char* fault;
+        std::function<void(StartupLifetimeScope&)> breakGame;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"a drag's end lost",
+         [](StartupLifetimeScope& scope) {
+             auto hints = scope.Container()->Resolve<PizzaGame::HInt::HintModel>();
+             if (hints->DraggingObjectCount() == 0) hints->IncreaseDraggingObjectCount();
+         },
+         "the hints still count 1 dragged object(s) in the"},
+        {"home and skip off",
+         [](StartupLifetimeScope&) {
+             for (auto* home : engine::Object::FindObjectsOfType<::Views::HomeButton>()) home->Button->interactable = false;
+             for (auto* skip : engine::Object::FindObjectsOfType<PizzaGame::Views::SkipButton>())
+                 skip->Value->interactable = false;
+         },
+         "no way on in the"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const int hook = engine::FrameHooks::Add(engine::FramePhase::Tick, [&c] {
+            auto* scope = engine::Object::FindObjectOfType<PizzaGame::Controllers::StartupLifetimeScope>();
+            if (scope && scope->Container()) c.breakGame(*scope);
+        });
+        RunnerOptions options;
+        options.pizza = "Classic";
+        options.monkeySeconds = 20.0f;
+        RunResult result;
+        const std::string transcript = Run(options, result);
+        engine::FrameHooks::Remove(hook);
+        EXPECT_FALSE(result.ok) << transcript;
+        EXPECT_NE(transcript.find(std::string("the child got stuck: ") + c.found), std::string::npos) << transcript;
     }
 }
 
@@ -120,10 +189,15 @@ TEST_F(Monkey, LongCampaign) {
         options.all = true;
         options.seed = seed;
         options.monkeySeconds = 60.0f;
-        options.maxSeconds = 7200.0f;  // ten dreamy games and their monkey spells
+        // Ten dreamy games, their monkey spells and the games the monkey made the
+        // child begin again (home, repeat); a stage that cannot end fails at once.
+        options.maxSeconds = 14400.0f;
         RunResult result;
         const std::string transcript = Run(options, result);
-        ASSERT_TRUE(result.ok) << "seed " << seed << " (replay: PIZZA_MONKEY_SEED=" << seed << ")\n" << transcript;
+        const auto problem = Problem(result, transcript);
+        ASSERT_FALSE(problem) << "seed " << seed << ": " << *problem << " (replay: PIZZA_MONKEY_SEED=" << seed
+                              << ")\n"
+                              << transcript;
         played += options.monkeySeconds * result.gamesPlayed;
     }
 }
