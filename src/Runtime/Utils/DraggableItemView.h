@@ -10,7 +10,9 @@
 // the item while it is being dragged is on it from its press: the drag carries on
 // with it when the others lift, whether or not it has begun to drag by then, and
 // ends with its lift. A drag whose item goes out under the finger (hidden,
-// deactivated, destroyed) ends then, as the engine ends it. The press handlers
+// deactivated, destroyed) ends then, as the engine ends it, or, when only
+// fingers that never dragged are left on it (the engine ends no drag for them),
+// as the item is disabled. The press handlers
 // also keep the press on the item, so that nothing under it takes the finger as
 // a tap.
 //
@@ -65,6 +67,7 @@ public:
     // Engine callbacks.
     void Awake() override;
     void OnApplicationFocus(bool hasFocus) override;
+    void OnDisable() override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
