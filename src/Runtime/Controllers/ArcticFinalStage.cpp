@@ -29,9 +29,7 @@ engine::Task<> ArcticFinalStage::OnInitializationAsync(engine::CancellationToken
     _skipButtonView->SetActive(true);
     SetButtonInteractableState(false);
     engine::Ref<ArcticFinalStage> self(this);
-    auto& skipClick = _skipButtonView->Value->onClick;
-    skipClick.RemoveAllListeners();
-    skipClick.AddListener([self] {
+    SetSkipAction(*_skipButtonView->Value, [self] {
         if (!self) return;
         self->_soundService->Play(self->_soundConfig->ButtonClick);
         self->SkipStepOfLayingOutSauce();
@@ -49,7 +47,7 @@ engine::Task<> ArcticFinalStage::OnInitializationAsync(engine::CancellationToken
     if (std::string missing = MissingWaffleData(); !missing.empty()) {
         engine::Debug::LogErrorFormat("The PizzaFinalStageVisualBundle of {0} {1}",
                                       engine::TypeRegistry::EnumName(_bundle->PizzaType), missing);
-        skipClick.RemoveAllListeners();
+        _skipButtonView->Value->onClick.RemoveAllListeners();
         co_return;
     }
     HideObject(_bakeButtonCanvas->BakeButton());

@@ -115,9 +115,7 @@ engine::Task<> ArcticSauceStage::ChangeToSecondSauceStageArcticAsync(engine::Can
     _secondPhaseStarted = true;
     SetButtonInteractableState(false);
     engine::Ref<ArcticSauceStage> self(this);
-    auto& skipClick = _skipButtonView->Value->onClick;
-    skipClick.RemoveAllListeners();
-    skipClick.AddListener([self] {
+    SetSkipAction(*_skipButtonView->Value, [self] {
         if (!self) return;
         self->SkipToSecondSauceStageAsync(self->_cts.Token()).Forget();
         self->_soundService->Play(self->_soundConfig->ButtonClick);

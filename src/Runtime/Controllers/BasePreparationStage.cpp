@@ -94,13 +94,10 @@ bool BasePreparationStage::BeginRun() {
     SetButtonInteractable(false);
 
     engine::Ref<BasePreparationStage> self(this);
-    auto& skipClick = _skipButtonView->Value->onClick;
-    skipClick.RemoveAllListeners();
-    skipClick.AddListener([self] {
-        if (self) self->SkipStage();
-    });
-    skipClick.AddListener([self] {
-        if (self) self->_soundService->Play(self->_soundConfig->ButtonClick);
+    SetSkipAction(*_skipButtonView->Value, [self] {
+        if (!self) return;
+        self->SkipStage();
+        self->_soundService->Play(self->_soundConfig->ButtonClick);
     });
 
     if (!_backgroundModel->BackgroundView) {

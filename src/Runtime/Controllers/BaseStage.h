@@ -16,6 +16,12 @@
 // GameModel::InvokeStageCompleted with its bundle's PizzaType; OnCompleteAsync is
 // its exit; CustomDispose does nothing unless _isInitialized, and otherwise
 // releases subscriptions, the injected resolver and its cancellation source.
+//
+// The skip button lives in the menu scene and outlives every run, and a finger
+// can hold it down across the end of the gameplay: a stage wires it only through
+// SetSkipAction, whose listener ReleaseRun takes off before CustomDispose, so a
+// click after the run reaches no stage whose source is gone.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +34,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
 
 namespace PizzaGame::Controllers {
 
@@ -42,6 +49,9 @@ public:
     void SetInitializedBollFalse() { _isInitialized = false; }
     bool IsInitialized() const { return _isInitialized; }
 
+    // The end of the run: takes the stage's skip listener off the button, then
+    // CustomDispose.
+    void ReleaseRun();
     // Releases what the stage acquired in this run (nothing unless initialised).
     virtual void CustomDispose() = 0;
     // The stage's exit; the default has none.
@@ -71,8 +81,16 @@ protected:
         return views;
     }
 
+    // Makes `action` the only listener of the skip button (whatever listened
+    // before goes) until ReleaseRun or the next call.
+    void SetSkipAction(engine::Button& skip, std::function<void()> action);
+
     std::shared_ptr<Models::GameModel> _gameModel;
     bool _isInitialized = false;
+
+private:
+    engine::Ref<engine::Button> _skipButton;
+    engine::EventHandle _skipListener;
 };
 
 }  // namespace PizzaGame::Controllers

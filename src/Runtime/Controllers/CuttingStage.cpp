@@ -68,14 +68,11 @@ engine::Task<> CuttingStage::OnInitializationAsync(engine::CancellationToken) {
         engine::Debug::LogError("The cutting stage found no backdrop to show from above: the first stage makes it");
 
     _skipButtonView->Value->interactable = false;
-    auto& skipClick = _skipButtonView->Value->onClick;
-    skipClick.RemoveAllListeners();
     engine::Ref<CuttingStage> self(this);
-    skipClick.AddListener([self] {
-        if (self) self->ReportCompletion();
-    });
-    skipClick.AddListener([self] {
-        if (self) self->_soundService->Play(self->_soundConfig->ButtonClick);
+    SetSkipAction(*_skipButtonView->Value, [self] {
+        if (!self) return;
+        self->ReportCompletion();
+        self->_soundService->Play(self->_soundConfig->ButtonClick);
     });
 
     _visualBundle = engine::RefCast<Configs::PizzaCutStageVisualBundle>(GetVisualBundle());

@@ -62,13 +62,10 @@ void PreparationStage::BeginRun() {
     _homeButtonView->SetActive(true);
 
     engine::Ref<PreparationStage> self(this);
-    auto& skipClick = _skipButtonView->Value->onClick;
-    skipClick.RemoveAllListeners();
-    skipClick.AddListener([self] {
-        if (self) self->SkipStage();
-    });
-    skipClick.AddListener([self] {
-        if (self) self->_soundService->Play(self->_soundConfig->ButtonClick);
+    SetSkipAction(*_skipButtonView->Value, [self] {
+        if (!self) return;
+        self->SkipStage();
+        self->_soundService->Play(self->_soundConfig->ButtonClick);
     });
 
     _visualBundle = engine::RefCast<Configs::PizzaPrepareStageVisualBundle>(GetVisualBundle());

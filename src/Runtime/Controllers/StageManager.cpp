@@ -116,7 +116,7 @@ void StageManager::Dispose() {
             // One stage failing to let go must not keep the others, or the
             // cancellation of the transitions, from happening.
             try {
-                stage->CustomDispose();
+                stage->ReleaseRun();
             } catch (...) {
                 engine::Debug::LogException(std::current_exception());
             }

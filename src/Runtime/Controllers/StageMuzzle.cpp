@@ -54,8 +54,7 @@ engine::Task<> StageMuzzle::OnInitializationAsync(engine::CancellationToken toke
     engine::Ref<StageMuzzle> self(this);
     auto& skip = *_skipButtonView->Value;
     skip.interactable = false;
-    skip.onClick.RemoveAllListeners();
-    skip.onClick.AddListener([self] {
+    SetSkipAction(skip, [self] {
         if (!self) return;
         self->_soundService->Play(self->_soundConfig->ButtonClick);
         self->Complete();

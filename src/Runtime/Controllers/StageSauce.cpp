@@ -98,9 +98,7 @@ bool StageSauce::BeginRun(std::function<void()> skipAction) {
     });
     _homeListenerButton = _homeButtonView;
 
-    auto& skipClick = _skipButtonView->Value->onClick;
-    skipClick.RemoveAllListeners();
-    skipClick.AddListener(std::move(skipAction));
+    SetSkipAction(*_skipButtonView->Value, std::move(skipAction));
 
     if (_backgroundModel->BackgroundView) _backgroundModel->BackgroundView->EnableTopDownBackground();
     else engine::Debug::LogWarning("The sauce stage found no backdrop: the first stage of the pizza makes it");
@@ -375,9 +373,7 @@ void StageSauce::WireSpoon() {
 
 void StageSauce::SetFinishingSkip() {
     engine::Ref<StageSauce> self(this);
-    auto& skipClick = _skipButtonView->Value->onClick;
-    skipClick.RemoveAllListeners();
-    skipClick.AddListener([self] {
+    SetSkipAction(*_skipButtonView->Value, [self] {
         if (self) self->FinishBySkip();
     });
 }

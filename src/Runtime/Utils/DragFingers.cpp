@@ -10,6 +10,12 @@ bool DragFingers::Holds(const engine::PointerEventData& finger) const {
     return std::any_of(_fingers.begin(), _fingers.end(), [&finger](const Finger& held) { return held.get() == &finger; });
 }
 
+bool DragFingers::AnyDrags(const engine::GameObject& object) const {
+    return std::any_of(_fingers.begin(), _fingers.end(), [&object](const Finger& held) {
+        return held->dragging && held->pointerDrag.get() == &object;
+    });
+}
+
 void DragFingers::DropLifted() {
     // The engine keeps a record only while its finger is down; a record it no
     // longer gives out for that finger belongs to a lift the thing never heard.

@@ -47,6 +47,9 @@ public:
     // A drag of the thing began and has not ended.
     bool Dragging() const { return _dragging; }
     int Count() const { return static_cast<int>(_fingers.size()); }
+    // Some finger on the thing is dragging `object` in the engine (whose end the
+    // engine sends when the object goes out); the others only pressed it.
+    bool AnyDrags(const engine::GameObject& object) const;
 
 private:
     bool Holds(const engine::PointerEventData& finger) const;

@@ -33,6 +33,25 @@ void DraggableItemView::OnApplicationFocus(bool) {
     _fingers.LeaveAll();
 }
 
+// The engine has ended the drags of the fingers that dragged the item before it
+// goes out; a drag carried on only by fingers that pressed it ends here.
+void DraggableItemView::OnDisable() {
+    const PointerData finger = _fingers.First();
+    if (!finger || _fingers.AnyDrags(*gameObject())) return;
+    if (_fingers.LeaveAll()) OnEndDragEvent.Invoke(finger, this);
+}
+
+void DraggableItemView::OnPointerDown(engine::PointerEventData& eventData) {
+    if (_fingers.Dragging()) _fingers.Press(eventData);
+}
+
+// A finger that dragged leaves with its drag's end, which follows; one that only
+// pressed leaves here.
+void DraggableItemView::OnPointerUp(engine::PointerEventData& eventData) {
+    if (eventData.dragging || !_fingers.Leave(eventData)) return;
+    OnEndDragEvent.Invoke(eventData.shared_from_this(), this);
+}
+
 void DraggableItemView::OnBeginDrag(engine::PointerEventData& eventData) {
     if (!CanBeDragged || !_fingers.Begin(eventData)) return;
     OnBeginDragEvent.Invoke(_fingers.First(), this);

@@ -5,11 +5,16 @@
 // offers the moves, scale changes and draw-order changes that stages apply.
 //
 // Fingers (DragFingers): the drag begins with the first finger that drags the
-// item while it may be dragged and ends when the last finger dragging it has
-// left; the item follows the earliest of them still on it (Finger). A drag whose
-// item goes out under the finger (hidden, deactivated, destroyed) ends then, as
-// the engine ends it. The press handlers only keep the press on the item, so
-// that nothing under it takes the finger as a tap.
+// item while it may be dragged and ends when the last finger on it has left; the
+// item follows the earliest of them still on it (Finger). A finger that presses
+// the item while it is being dragged is on it from its press: the drag carries on
+// with it when the others lift, whether or not it has begun to drag by then, and
+// ends with its lift. A drag whose item goes out under the finger (hidden,
+// deactivated, destroyed) ends then, as the engine ends it, or, when only
+// fingers that never dragged are left on it (the engine ends no drag for them),
+// as the item is disabled. The press handlers
+// also keep the press on the item, so that nothing under it takes the finger as
+// a tap.
 //
 // The three events are named ...Event because the engine callbacks that feed them
 // carry the plain names (OnBeginDrag, OnDrag, OnEndDrag). Handlers run in
@@ -62,11 +67,12 @@ public:
     // Engine callbacks.
     void Awake() override;
     void OnApplicationFocus(bool hasFocus) override;
+    void OnDisable() override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
-    void OnPointerDown(engine::PointerEventData&) override {}
-    void OnPointerUp(engine::PointerEventData&) override {}
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
 
     // The finger the item follows: the earliest one still dragging it, or none.
     PointerData Finger() const { return _fingers.First(); }

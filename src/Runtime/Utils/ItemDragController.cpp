@@ -32,6 +32,9 @@ void ItemDragController::HandleBeginDrag(std::shared_ptr<engine::PointerEventDat
     if (_itemsInDrag.contains(id)) return;
     _itemsInDrag.emplace(id, DraggableData{engine::Ref<DraggableItemView>(item), std::move(pointer)});
     item->InDrag = true;
+    // A drag of the item that ended earlier in this frame must not clear the flag
+    // of this one in LateTick: its end handlers would take its end for a stray one.
+    std::erase_if(_dirtyDraggables, [item](const engine::Ref<DraggableItemView>& dirty) { return dirty.get() == item; });
 }
 
 void ItemDragController::HandleEndDrag(std::shared_ptr<engine::PointerEventData>, DraggableItemView* item) {

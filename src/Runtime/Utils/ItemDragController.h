@@ -8,8 +8,10 @@
 // On a begin it accepts the item (sets InDrag) or refuses it; on an end it drops
 // the item from the follow set and marks it dirty but leaves InDrag set, so the
 // stage's end handler still sees it; InDrag is cleared in LateTick, after all of
-// the frame's updates. An end that a focus change raises for an item that was not
-// being dragged is thus ignored here (the item is not present).
+// the frame's updates, unless the item was accepted again in the same frame (one
+// finger lifted as another began to drag it). An end that a focus change raises
+// for an item that was not being dragged is thus ignored here (the item is not
+// present).
 //
 // Follow step, per frame: target = the camera's world point of the finger's
 // current screen position (depth 0); t = clamp(DragSpeed × deltaTime, 0, 1); the

@@ -13,6 +13,7 @@
 #include "Runtime/Controllers/DoughStageScene.h"
 #include "Runtime/Controllers/SauceStageScene.h"
 #include "Runtime/Controllers/WaffleStageBasePreparation.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/testing/TouchDriver.h"
 #include "stages/icecream/WaffleStageContent.h"
@@ -108,6 +109,39 @@ std::unique_ptr<StageScene> KnifeHeldPastTheLastCut(TouchDriver& fingers) {
     EXPECT_TRUE(scene->RunUntil([&] { return scene->ButtonsInteractable(); }, 60, "home and skip for the leaves"));
     LayEveryLeafOnThePlate(fingers, *scene);
     EXPECT_EQ(scene->reports, 1);
+    return scene;
+}
+
+// After a cut, where the knife stays where it is let go, finger 1 presses the
+// knife that finger 0 drags and begins to drag it in the frame finger 0 lifts:
+// the knife is taken once, follows the finger left on it and is let go with
+// that finger's lift.
+std::unique_ptr<StageScene> SecondFingerOnTheKnife(TouchDriver& fingers) {
+    auto scene = std::make_unique<CuttingStageScene>(fingers, PizzaKind::Sea);
+    scene->ReachCuttingStage();
+    scene->DropOnBoard(0);
+    scene->CutWithKnife(scene->IngredientAt(0));
+    scene->RunUntilCutEnded(scene->IngredientAt(0));
+    auto& knife = scene->Knife();
+    const Vector3 held = knife.transform()->position() + Vector3(0.0f, 0.5f, 0.0f);
+    engine::AudioLog::Clear();
+    fingers.PressWorld(0, knife.transform()->position());
+    fingers.Step();
+    fingers.MoveInSteps(0, TouchDriver::ToScreen(held), 4);
+    fingers.Step(20);
+    fingers.PressWorld(1, held + Vector3(0.2f, 0.0f, 0.0f));
+    fingers.Step(2);
+    fingers.Release(0);
+    fingers.MoveWorld(1, held + Vector3(0.2f, 1.0f, 0.0f));
+    fingers.Step();
+    const Vector3 away = held + Vector3(0.2f, 2.0f, 0.0f);
+    fingers.MoveInSteps(1, TouchDriver::ToScreen(away), 6);
+    fingers.Step(30);
+    EXPECT_NEAR(knife.transform()->position().y, away.y, 0.1f) << "the knife follows the finger left on it";
+    fingers.Release(1);
+    fingers.Step();
+    EXPECT_EQ(DoughStageScene::Played("CutAnyAction"), 1) << "the knife was taken once";
+    EXPECT_TRUE(scene->RunUntil([&] { return scene->ButtonsInteractable(); }, 60, "home and skip once it is let go"));
     return scene;
 }
 
@@ -265,6 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HeldFingerTest,
     ::testing::Values(HeldFingerCase{"KnifeTakenWhileItHidesInTheBasilPhase", KnifeTakenWhileItHides},
                       HeldFingerCase{"KnifeHeldPastTheLastCut", KnifeHeldPastTheLastCut},
+                      HeldFingerCase{"SecondFingerOnTheKnife", SecondFingerOnTheKnife},
                       HeldFingerCase{"SkipPressedWhileThePinRolls", SkipWhileThePinRolls},
                       HeldFingerCase{"TwoFingersOnTheWaffleSpoon", TwoFingersOnTheWaffleSpoon},
                       HeldFingerCase{"WaffleSpoonLiftedDuringTheExit", WaffleSpoonLiftedDuringTheExit},

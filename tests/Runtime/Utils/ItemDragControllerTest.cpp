@@ -282,6 +282,71 @@ TEST_F(ItemDragControllerTest, TheItemFollowsTheFingerLeftOnItAndEndsWithTheLast
     EXPECT_FALSE(items[0]->InDrag);
 }
 
+// A finger that presses the item while it is dragged carries the drag on, also
+// when it never drags itself: the drag ends with its lift.
+TEST_F(ItemDragControllerTest, AFingerPressedOnTheItemDuringItsDragCarriesItToItsLift) {
+    auto items = MakeItems({{0, 0, 0}});
+    fingers.Press(0, ScreenOf({0, 0, 0}));
+    driver.Step();
+    fingers.Move(0, ScreenOf({0, 0.5f, 0}));
+    driver.Step();
+    fingers.Press(1, ScreenOf({0.2f, 0.5f, 0}));
+    driver.Step();
+    fingers.Release(0);
+    driver.Step(2);
+    EXPECT_TRUE(items[0]->InDrag) << "held by the finger that only pressed it";
+    EXPECT_THAT(stage.seen, ElementsAre("item0 begin accepted"));
+    fingers.Release(1);
+    driver.Step();
+    EXPECT_THAT(stage.seen, ElementsAre("item0 begin accepted", "item0 end in drag"));
+    EXPECT_FALSE(items[0]->InDrag);
+    EXPECT_TRUE(controller->ItemsInDrag().empty());
+}
+
+// The engine ends no drag for a finger that never dragged: an item left with
+// such a finger on it ends its drag as it goes out.
+TEST_F(ItemDragControllerTest, AnItemHeldOnlyByAPressedFingerEndsItsDragAsItGoesOut) {
+    auto items = MakeItems({{0, 0, 0}});
+    fingers.Press(0, ScreenOf({0, 0, 0}));
+    driver.Step();
+    fingers.Move(0, ScreenOf({0, 0.5f, 0}));
+    driver.Step();
+    fingers.Press(1, ScreenOf({0.2f, 0.5f, 0}));
+    driver.Step();
+    fingers.Release(0);
+    driver.Step();
+    items[0]->gameObject()->SetActive(false);
+    EXPECT_THAT(stage.seen, ElementsAre("item0 begin accepted", "item0 end in drag"));
+    EXPECT_TRUE(controller->ItemsInDrag().empty());
+    items[0]->gameObject()->SetActive(true);
+    fingers.Release(1);
+    driver.Step();
+    EXPECT_THAT(stage.seen, ElementsAre("item0 begin accepted", "item0 end in drag")) << "the lift ends nothing more";
+}
+
+// A finger already on the item before its drag began is not part of that drag:
+// lifting the dragging finger in the frame that finger begins to drag ends one
+// drag and begins the next, whose end handlers still see it in drag.
+TEST_F(ItemDragControllerTest, ADragEndingAsAnotherBeginsInOneFrameKeepsTheNewOneInDrag) {
+    auto items = MakeItems({{0, 0, 0}});
+    fingers.Press(0, ScreenOf({0, 0, 0}));
+    fingers.Press(1, ScreenOf({0.2f, 0, 0}));
+    driver.Step();
+    fingers.Move(0, ScreenOf({0, 0.5f, 0}));
+    driver.Step();
+    fingers.Release(0);
+    fingers.Move(1, ScreenOf({0.2f, -0.5f, 0}));
+    driver.Step(2);
+    EXPECT_THAT(stage.seen, ElementsAre("item0 begin accepted", "item0 end in drag", "item0 begin accepted"));
+    EXPECT_TRUE(items[0]->InDrag);
+    EXPECT_EQ(controller->ItemsInDrag().size(), 1u);
+    fingers.Release(1);
+    driver.Step();
+    EXPECT_THAT(stage.seen, ElementsAre("item0 begin accepted", "item0 end in drag", "item0 begin accepted",
+                                        "item0 end in drag"));
+    EXPECT_TRUE(controller->ItemsInDrag().empty());
+}
+
 TEST_F(ItemDragControllerTest, DisposeUnsubscribesFromEveryItemHandedOver) {
     auto items = MakeItems({{0, 0, 0}});
     container->Dispose();
