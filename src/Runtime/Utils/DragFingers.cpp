@@ -16,6 +16,11 @@ bool DragFingers::AnyDrags(const engine::GameObject& object) const {
     });
 }
 
+bool DragFingers::GoOut(const engine::GameObject& object) {
+    if (_fingers.empty() || AnyDrags(object)) return false;
+    return LeaveAll();
+}
+
 void DragFingers::DropLifted() {
     // The engine keeps a record only while its finger is down; a record it no
     // longer gives out for that finger belongs to a lift the thing never heard.

@@ -50,6 +50,11 @@ public:
     // Some finger on the thing is dragging `object` in the engine (whose end the
     // engine sends when the object goes out); the others only pressed it.
     bool AnyDrags(const engine::GameObject& object) const;
+    // The thing's `object` goes out (its OnDisable). The engine has already ended
+    // the drags of the fingers that dragged it; a drag carried on only by fingers
+    // that pressed it ends here, since no lift of theirs will reach it. True when
+    // the thing's drag ends.
+    bool GoOut(const engine::GameObject& object);
 
 private:
     bool Holds(const engine::PointerEventData& finger) const;

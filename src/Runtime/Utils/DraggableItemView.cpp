@@ -33,12 +33,9 @@ void DraggableItemView::OnApplicationFocus(bool) {
     _fingers.LeaveAll();
 }
 
-// The engine has ended the drags of the fingers that dragged the item before it
-// goes out; a drag carried on only by fingers that pressed it ends here.
 void DraggableItemView::OnDisable() {
     const PointerData finger = _fingers.First();
-    if (!finger || _fingers.AnyDrags(*gameObject())) return;
-    if (_fingers.LeaveAll()) OnEndDragEvent.Invoke(finger, this);
+    if (_fingers.GoOut(*gameObject())) OnEndDragEvent.Invoke(finger, this);
 }
 
 void DraggableItemView::OnPointerDown(engine::PointerEventData& eventData) {

@@ -162,6 +162,30 @@ std::unique_ptr<StageScene> SkipWhileThePinRolls(TouchDriver& fingers) {
     return scene;
 }
 
+// Finger 1 presses the pin that finger 0 rolls and stays on it without dragging;
+// finger 0 lifts, and finger 2 skips: the pin goes with the dough stage while
+// only the pressed finger carries its drag on.
+std::unique_ptr<StageScene> PinLeftToAPressedFingerThroughTheSkip(TouchDriver& fingers) {
+    auto scene = std::make_unique<DoughStageScene>(fingers);
+    scene->ReachDoughStage();
+    scene->TapShapeButton(0);
+    scene->RunUntilPinReady();
+    int frames = 0;
+    scene->RollUntil([&] { return ++frames > 20; });
+    fingers.Press(1, TouchDriver::ToScreen(scene->Pin().transform()->position()));
+    fingers.Step();
+    fingers.Release(0);
+    fingers.Step();
+    EXPECT_EQ(scene->HintState().DraggingObjectCount(), 1) << "the pressed finger carries the drag on";
+    engine::Ref<Views::DoughStage::PreparationStageBaseView> view = scene->Dough().StageView();
+    scene->TapSkip(2);
+    scene->RunUntil([&] { return !view || !view->gameObject()->activeInHierarchy(); }, 300, "the dough stage gone");
+    fingers.Release(1);
+    fingers.Step();
+    EXPECT_EQ(scene->reports, 1);
+    return scene;
+}
+
 // The waffle dough, reached with the spoon ready to be taken.
 std::unique_ptr<DoughStageScene> WaffleSpoonReady(TouchDriver& fingers) {
     auto scene = std::make_unique<DoughStageScene>(fingers, PizzaKind::Arctic);
@@ -301,6 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldFingerCase{"KnifeHeldPastTheLastCut", KnifeHeldPastTheLastCut},
                       HeldFingerCase{"SecondFingerOnTheKnife", SecondFingerOnTheKnife},
                       HeldFingerCase{"SkipPressedWhileThePinRolls", SkipWhileThePinRolls},
+                      HeldFingerCase{"PinLeftToAPressedFingerThroughTheSkip", PinLeftToAPressedFingerThroughTheSkip},
                       HeldFingerCase{"TwoFingersOnTheWaffleSpoon", TwoFingersOnTheWaffleSpoon},
                       HeldFingerCase{"WaffleSpoonLiftedDuringTheExit", WaffleSpoonLiftedDuringTheExit},
                       HeldFingerCase{"StirrerHeldThroughTheSauceSkips",

@@ -33,6 +33,12 @@ void RollingPin::OnPointerUp(engine::PointerEventData& eventData) {
     if (_fingers.Leave(eventData)) EndPinDrag();
 }
 
+// A finger left only pressing the pin (the one that rolled it lifted) has no
+// drag for the engine to end when the pin goes out: the pin's drag ends here.
+void RollingPin::OnDisable() {
+    if (_fingers.GoOut(*gameObject())) EndPinDrag();
+}
+
 void RollingPin::OnBeginDrag(engine::PointerEventData& eventData) {
     if (CanBeDragged && _fingers.IsFirst(eventData)) BeginPinDrag(eventData);
 }

@@ -26,6 +26,12 @@ void PreparingStageStirrer::OnPointerUp(engine::PointerEventData& eventData) {
     if (_fingers.Leave(eventData)) EndStirring();
 }
 
+// As the rolling pin's: a stirring carried on by a finger that only pressed the
+// stirrer ends as the stirrer goes out.
+void PreparingStageStirrer::OnDisable() {
+    if (_fingers.GoOut(*gameObject())) EndStirring();
+}
+
 void PreparingStageStirrer::OnBeginDrag(engine::PointerEventData& eventData) {
     if (_fingers.IsFirst(eventData)) Follow(eventData);
 }
